@@ -1,0 +1,15 @@
+#include "engine/core/errors.h"
+
+#include <string>
+
+#include "base/console.h"
+#include "engine/core/globals.h"
+
+namespace engine {
+
+void ReportError(const std::exception& error) {
+    base::console::Error(std::string("Exception: ") + error.what());
+    if (const Errors* errors = FindGlobal<Errors>()) errors->raised(error);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// An HTTP client that never blocks a frame and completes on the main thread.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/callback.h"
+
+namespace platform {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    std::string method = "GET";
+    // http or https only.
+    std::string url;
+    HttpHeaders headers;
+    // Any bytes.
+    std::string body;
+    // For the whole transfer; 0 is no limit.
+    float timeoutSeconds = 0;
+};
+
+enum class HttpOutcome { Pending, Success, ErrorStatus, ConnectionFailed, TimedOut, Cancelled };
+
+// A request on its way, and then its answer. It changes only between frames.
+struct HttpTransfer {
+    HttpOutcome outcome = HttpOutcome::Pending;
+    // Of the download, from 0 to 1.
+    float progress = 0;
+    // 0 when no answer came. From 400 on the outcome is ErrorStatus, and the body is still there.
+    int status = 0;
+    // Names in lower case.
+    HttpHeaders headers;
+    std::string body;
+    // Empty on success.
+    std::string error;
+
+    bool IsDone() const { return outcome != HttpOutcome::Pending; }
+    bool Succeeded() const { return outcome == HttpOutcome::Success; }
+    // Ends a pending transfer; its callback is not called.
+    void Cancel();
+};
+
+class HttpClient {
+public:
+    using OnDone = base::Callback<const HttpTransfer&>;
+
+    HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+    ~HttpClient();
+
+    // Poll the transfer or give a callback. Even a refused request (a line break in a header) fails only in a later
+    // Pump.
+    std::shared_ptr<HttpTransfer> Send(const HttpRequest& request, OnDone onDone = {});
+
+    bool IsBusy() const;
+    // Moves the transfers on, waiting up to `patience` for them, and gives the callbacks that are now due.
+    std::vector<base::Action> Pump(std::chrono::milliseconds patience = {});
+    void FailAll(const std::string& error);
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// Small values that outlive a run, kept as one flat JSON object.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+// Reading a missing key, or one of another type, gives the fallback.
+class Preferences {
+public:
+    // A damaged file is set aside and the store starts empty.
+    explicit Preferences(std::filesystem::path file);
+
+    bool Has(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void Remove(std::string_view key);
+    void Clear();
+
+    // Writes the file if anything changed. A failure is logged, and the next flush tries again.
+    void Flush();
+
+private:
+    using Value = std::variant<std::int64_t, double, std::string>;
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+
+    std::filesystem::path _file;
+    std::map<std::string, Value, std::less<>> _values;
+    bool _changed = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The build settings: one typed record, read from the packaged Config/settings.json.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/options.h"
+
+namespace platform {
+
+// The settings file with its overrides applied. A missing or mistyped value throws UsageError.
+class SettingValues {
+public:
+    explicit SettingValues(const GameOptions& options);
+
+    std::string Text(const char* key) const;
+    std::vector<std::string> Texts(const char* key) const;
+    bool Flag(const char* key) const;
+    int Integer(const char* key) const;
+
+private:
+    std::shared_ptr<const nlohmann::json> _values;
+};
+
+// A new setting is a line here and a line in content/config/settings.json.
+struct Settings {
+    SettingValues from;
+
+    // 32 ASCII characters. Saves can be read only with the key that wrote them. Never log it.
+    std::string fileKey = from.Text("fileKey");
+    // Relative to the data folder, unless absolute.
+    std::string cloudFolder = from.Text("cloudFolder");
+    bool lowLatencyAudio = from.Flag("lowLatencyAudio");
+    bool proAudio = from.Flag("proAudio");
+    std::string policiesUrl = from.Text("policiesUrl");
+    std::string storeUrl = from.Text("storeUrl");
+    std::string supportAddress = from.Text("supportAddress");
+};
+
+// Applies STRUMWELL_FILE_KEY, then --set. Throws UsageError.
+Settings LoadSettings(const GameOptions& options);
+
+}  // namespace platform

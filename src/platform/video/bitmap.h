@@ -1,0 +1,43 @@
+// Pictures in memory, and their files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/maths.h"
+
+namespace platform {
+
+// Straight (not premultiplied) sRGB.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(base::Color color);
+    base::Color ToColor() const;
+    bool operator==(const Pixel&) const = default;
+};
+
+// The top row comes first.
+struct Bitmap {
+    int width = 0, height = 0;
+    std::vector<Pixel> pixels;
+
+    static Bitmap Filled(int width, int height, Pixel fill = {});
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    // The part of the rectangle that lies inside the picture.
+    Bitmap Cropped(int left, int top, int cropWidth, int cropHeight) const;
+    bool operator==(const Bitmap&) const = default;
+};
+
+// PNG, JPEG and the other common formats; nothing when the bytes are not a picture.
+std::optional<Bitmap> DecodeImage(std::string_view bytes);
+std::optional<Bitmap> ReadImage(const std::filesystem::path& file);
+// Throws std::runtime_error when the file cannot be written.
+void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace platform

@@ -1,16 +1,26 @@
 // The engine's way to the mixer, and the clips that it plays.
 #pragma once
 
-#include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/audio/audio_device_info.h"
 #include "platform/audio/mixer.h"
 
 namespace engine {
 
-// Held by shared_ptr; a clip that is let go while it sounds plays to its end.
-using AudioClip = platform::Sound;
+// A resource, decoded when it is loaded. A clip that is let go while it sounds plays to its end.
+struct AudioClip {
+    std::string path;
+    std::shared_ptr<const platform::Sound> sound;
+
+    // Seconds.
+    float Length() const { return sound->Length(); }
+
+    static std::shared_ptr<AudioClip> LoadResource(std::string_view path);
+};
+
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 // Reach it as Global<Audio>(). The engine installs one on its host's mixer; a bare World gets a mixer of its own.

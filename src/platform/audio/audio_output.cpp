@@ -1,0 +1,38 @@
+#include "platform/audio/audio_output.h"
+
+#include <SDL.h>
+
+namespace platform {
+namespace {
+
+void PullMix(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+}
+
+}  // namespace
+
+AudioOutput::AudioOutput(Mixer& mixer) : _mixer(mixer) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    const SDL_AudioSpec wanted{.freq = Mixer::kSampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = Mixer::kChannels,
+                               .samples = Mixer::kBlockFrames,
+                               .callback = PullMix,
+                               .userdata = &mixer};
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (!IsOpen()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    _mixer.SetPulledByOutput(true);
+    SDL_PauseAudioDevice(_device, 0);
+}
+
+AudioOutput::~AudioOutput() {
+    if (!IsOpen()) return;
+    SDL_CloseAudioDevice(_device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _mixer.SetPulledByOutput(false);
+}
+
+}  // namespace platform

@@ -10,9 +10,4 @@ std::shared_ptr<AudioClip> AudioClip::LoadResource(std::string_view path) {
     return sound ? std::make_shared<AudioClip>(AudioClip{std::string(path), std::move(sound)}) : nullptr;
 }
 
-Audio::Audio() : _ownMixer(std::make_unique<platform::Mixer>()), _mixer(*_ownMixer) {}
-
-Audio::Audio(platform::Mixer& mixer, platform::AudioDeviceInfo deviceInfo)
-    : device(std::move(deviceInfo)), _mixer(mixer) {}
-
 }  // namespace engine

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/audio/audio_device_info.h"
+#include "platform/audio/audio_output.h"
 #include "platform/audio/mixer.h"
 
 namespace engine {
@@ -23,19 +25,18 @@ struct AudioClip {
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-// Reach it as Global<Audio>(). The engine installs one on its host's mixer; a bare World gets a mixer of its own.
+// Reach it as Global<Audio>().
 class Audio {
 public:
-    Audio();
-    Audio(platform::Mixer& mixer, platform::AudioDeviceInfo deviceInfo);
-
-    platform::Mixer& Mixer() const { return _mixer; }
+    // Until this is called, and when there is no sound card, the frames pull the mix.
+    void OpenOutput() { _output.emplace(_mixer); }
+    platform::Mixer& Mixer() { return _mixer; }
 
     platform::AudioDeviceInfo device;
 
 private:
-    std::unique_ptr<platform::Mixer> _ownMixer;
-    platform::Mixer& _mixer;
+    platform::Mixer _mixer;
+    std::optional<platform::AudioOutput> _output;
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ void KeepScreenAwake(bool awake);
 // Frames are paced by the clock, never by vertical sync.
 void SetFrameRate(int framesPerSecond);
 
-// Calls `action` at the start of the next frame. The only function here that any thread may call.
+// Calls `action` at the start of the next frame.
 void Post(base::Action action);
 
 // For services that are not components; each is raised after the components have heard. Reach it as Global<Notices>().

@@ -2,14 +2,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-namespace CLI {
-class App;
-}
 
 namespace platform {
 
@@ -37,15 +32,7 @@ struct GameOptions {
     std::vector<std::string> settings;
 };
 
-struct Program {
-    std::string name;
-    std::string description;
-    // Optional: adds the program's own options.
-    std::function<void(CLI::App&)> addOptions;
-    std::function<void(const GameOptions&)> run;
-};
-
-// The body of main(): parses, runs, and turns a failure into one line and an exit status (2 for a UsageError).
-int RunProgram(const Program& program, int argc, char** argv);
+// "1.0.0"
+std::string Version();
 
 }  // namespace platform

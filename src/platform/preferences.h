@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// Reading a missing key, or one of another type, gives the fallback.
+// Reading a missing key, or a value that is not of the type asked for, gives the fallback.
 class Preferences {
 public:
     // A damaged file is set aside and the store starts empty.

@@ -13,6 +13,13 @@ struct SDL_Window;
 namespace platform {
 
 inline constexpr int kLaneKeyCount = 4;
+// The screen that the game sees, whatever the window's size.
+inline constexpr base::Vec2 kScreenPixels{720, 1280};
+
+// Between positions from the top left, as hosts give them, and from the bottom left, as the game has them.
+inline base::Vec2 FlipY(base::Vec2 position) {
+    return {position.x, kScreenPixels.y - position.y};
+}
 
 struct HostEvent {
     enum class Kind {

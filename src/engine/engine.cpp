@@ -1,0 +1,96 @@
+#include "engine/engine.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/application.h"
+#include "engine/core/errors.h"
+#include "engine/input/input.h"
+#include "engine/resources.h"
+#include "engine/services.h"
+
+namespace engine {
+namespace {
+
+// Headless frames would otherwise race through every time-out before a server could answer.
+constexpr std::chrono::milliseconds kHeadlessHttpPatience{16};
+
+void RaiseNotice(World& world, void (Component::*hook)(), const base::Signal<>& signal) {
+    world.Notify(hook);
+    for (const base::Action& listener : signal.LiveListeners()) Guarded(listener);
+}
+
+}  // namespace
+
+Engine::Engine(platform::Host& host, const platform::GameOptions& options)
+    : drawsEveryFrame(host.IsRealTime()), _services(SetGlobal(std::make_shared<Services>(host, options))) {
+    Global<Resources>().SetFolder(options.resourceFolder);
+}
+
+Engine::~Engine() {
+    Quit();
+}
+
+void Engine::Run() {
+    while (!_hasQuit) Step();
+}
+
+void Engine::Step() {
+    if (_hasQuit) return;
+    _events.clear();
+    const float elapsedSeconds = _services.host.WaitForFrame(_events);
+    for (const platform::HostEvent& event : _events) Handle(event);
+    if (!_inBackground && !_services.quitRequested) RunFrame(elapsedSeconds);
+    if (_services.quitRequested) Quit();
+}
+
+void Engine::RunFrame(float elapsedSeconds) {
+    _world.BeginFrame(elapsedSeconds);
+    Global<Input>().BeginFrame();
+    DeliverCompletions();
+    _world.RunBehaviour();
+    _world.RunLateHooks();
+    _world.EndFrame();
+}
+
+void Engine::DeliverCompletions() {
+    for (const base::Action& action : std::exchange(_services.posted, {})) Guarded(action);
+    if (platform::HttpClient& http = _services.http; http.IsBusy()) {
+        if (application::Reachability() == platform::Reachability::NotReachable) http.FailAll("No network");
+        const auto patience = _services.host.IsRealTime() ? std::chrono::milliseconds(0) : kHeadlessHttpPatience;
+        for (const base::Action& completion : http.Pump(patience)) Guarded(completion);
+    }
+    Guarded(Global<application::Notices>().frame);
+}
+
+void Engine::Handle(const platform::HostEvent& event) {
+    using enum platform::HostEvent::Kind;
+    if (event.kind == Quit) {
+        _services.quitRequested = true;
+    } else if (event.kind == Background || event.kind == Foreground) {
+        SetInBackground(event.kind == Background);
+    } else if (!_inBackground) {
+        Guarded([&] { Global<Input>().Take(event); });
+    }
+}
+
+void Engine::SetInBackground(bool inBackground) {
+    if (std::exchange(_inBackground, inBackground) == inBackground) return;
+    const auto& notices = Global<application::Notices>();
+    if (inBackground) {
+        Global<Input>().CancelFingers();
+        RaiseNotice(_world, &Component::OnBackground, notices.background);
+        _services.preferences.Flush();
+    } else {
+        RaiseNotice(_world, &Component::OnForeground, notices.foreground);
+    }
+}
+
+void Engine::Quit() {
+    if (std::exchange(_hasQuit, true)) return;
+    RaiseNotice(_world, &Component::OnQuit, Global<application::Notices>().quit);
+    _world.TearDown();
+    _services.preferences.Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// The platform's parts that one running program owns. Game code reaches them through application.h.
+#pragma once
+
+#include <vector>
+
+#include "base/callback.h"
+#include "platform/data_folder.h"
+#include "platform/host/host.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+namespace engine {
+
+struct Services {
+    Services(platform::Host& runningOn, const platform::GameOptions& options)
+        : host(runningOn),
+          developer(options.developer),
+          settings(platform::LoadSettings(options)),
+          dataFolder(options.dataFolder),
+          preferences(dataFolder.Path() / "preferences.json") {}
+
+    platform::Host& host;
+    const bool developer;
+    const platform::Settings settings;
+    const platform::DataFolder dataFolder;
+    platform::Preferences preferences;
+    platform::HttpClient http;
+    std::vector<base::Action> posted;
+    bool quitRequested = false;
+};
+
+}  // namespace engine

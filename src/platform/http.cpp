@@ -1,0 +1,212 @@
+#include "platform/http.h"
+
+#include <algorithm>
+#include <cctype>
+#include <list>
+#include <string_view>
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+namespace platform {
+namespace {
+
+constexpr int kFirstErrorStatus = 400;
+constexpr long kMostRedirects = 10;
+
+using CurlMulti = std::unique_ptr<CURLM, decltype([](CURLM* multi) { curl_multi_cleanup(multi); })>;
+using CurlEasy = std::unique_ptr<CURL, decltype([](CURL* easy) { curl_easy_cleanup(easy); })>;
+using CurlLines = std::unique_ptr<curl_slist, decltype([](curl_slist* lines) { curl_slist_free_all(lines); })>;
+
+bool IsToken(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isgraph(c) && c != ':'; });
+}
+
+bool IsOneLine(std::string_view text) {
+    return std::ranges::none_of(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
+
+bool IsWellFormed(const HttpRequest& request) {
+    const auto isSound = [](const auto& header) { return IsToken(header.first) && IsOneLine(header.second); };
+    return IsToken(request.method) && IsOneLine(request.url) && std::ranges::all_of(request.headers, isSound);
+}
+
+CurlLines HeaderLines(const HttpHeaders& headers) {
+    CurlLines lines(curl_slist_append(nullptr, "Expect:"));
+    for (const auto& [name, value] : headers) {
+        // "Name;" is how libcurl is told to send an empty value.
+        const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
+        curl_slist_append(lines.get(), line.c_str());
+    }
+    return lines;
+}
+
+std::size_t AppendToBody(const char* bytes, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(bytes, size * count);
+    return size * count;
+}
+
+// One transfer as libcurl sees it. Its address is stable.
+class Exchange {
+public:
+    explicit Exchange(HttpClient::OnDone callback) : onDone(std::move(callback)) {}
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    ~Exchange() {
+        if (_easy) curl_multi_remove_handle(_multi, _easy.get());
+    }
+
+    void Start(CURLM* multi, const HttpRequest& request) {
+        _multi = multi;
+        _easy.reset(curl_easy_init());
+        _headerLines = HeaderLines(request.headers);
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMostRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Else giving up on a slow name look-up would wait for it.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+        Set(CURLOPT_HTTPHEADER, _headerLines.get());
+        Set(CURLOPT_WRITEFUNCTION, AppendToBody);
+        Set(CURLOPT_WRITEDATA, &transfer->body);
+        SetMethod(request);
+        curl_multi_add_handle(multi, _easy.get());
+    }
+
+    bool Is(const CURL* easy) const { return _easy.get() == easy; }
+
+    void ReadProgress() const {
+        if (!_easy || transfer->IsDone()) return;
+        curl_off_t length = 0;
+        curl_easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0) transfer->progress = static_cast<float>(transfer->body.size()) / static_cast<float>(length);
+    }
+
+    void Finish(CURLcode result) const {
+        if (transfer->IsDone()) return;
+        long status = 0;
+        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        transfer->status = static_cast<int>(status);
+        ReadHeaders();
+        if (result != CURLE_OK) {
+            const bool timedOut = result == CURLE_OPERATION_TIMEDOUT;
+            Fail(timedOut ? HttpOutcome::TimedOut : HttpOutcome::ConnectionFailed, curl_easy_strerror(result));
+        } else if (status >= kFirstErrorStatus) {
+            Fail(HttpOutcome::ErrorStatus, fmt::format("HTTP {}", status));
+        } else {
+            transfer->outcome = HttpOutcome::Success;
+            transfer->progress = 1;
+        }
+    }
+
+    void Fail(HttpOutcome outcome, std::string error) const {
+        if (transfer->IsDone()) return;
+        transfer->outcome = outcome;
+        transfer->error = std::move(error);
+    }
+
+    bool WasRefused() const { return !_easy; }
+
+    const std::shared_ptr<HttpTransfer> transfer = std::make_shared<HttpTransfer>();
+    const HttpClient::OnDone onDone;
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(_easy.get(), option, value);
+    }
+
+    void SetMethod(const HttpRequest& request) {
+        const std::string& method = request.method;
+        if (!request.body.empty() || method == "POST" || method == "PUT" || method == "PATCH") {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
+        }
+        if (method == "HEAD") Set(CURLOPT_NOBODY, 1L);
+        if (method != "POST") Set(CURLOPT_CUSTOMREQUEST, method.c_str());
+    }
+
+    void ReadHeaders() const {
+        constexpr int kLastRequest = -1;
+        curl_header* header = nullptr;
+        while ((header = curl_easy_nextheader(_easy.get(), CURLH_HEADER, kLastRequest, header))) {
+            std::string name = header->name;
+            std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+            transfer->headers.emplace_back(std::move(name), header->value);
+        }
+    }
+
+    CURLM* _multi = nullptr;
+    CurlLines _headerLines;
+    CurlEasy _easy;
+};
+
+}  // namespace
+
+void HttpTransfer::Cancel() {
+    if (IsDone()) return;
+    outcome = HttpOutcome::Cancelled;
+    error = "Cancelled";
+}
+
+struct HttpClient::State {
+    // Made on first use, as starting TLS is slow.
+    CurlMulti multi;
+    std::list<Exchange> exchanges;
+
+    void DropCancelled() {
+        exchanges.remove_if([](const Exchange& each) { return each.transfer->outcome == HttpOutcome::Cancelled; });
+    }
+
+    void Perform(std::chrono::milliseconds patience) {
+        int count = 0;
+        curl_multi_perform(multi.get(), &count);
+        if (count > 0 && patience.count() > 0) {
+            curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(patience.count()), nullptr);
+            curl_multi_perform(multi.get(), &count);
+        }
+        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+            for (const Exchange& exchange : exchanges) {
+                if (exchange.Is(message->easy_handle)) exchange.Finish(message->data.result);
+            }
+        }
+    }
+};
+
+HttpClient::HttpClient() : _state(std::make_unique<State>()) {}
+HttpClient::~HttpClient() = default;
+
+std::shared_ptr<HttpTransfer> HttpClient::Send(const HttpRequest& request, OnDone onDone) {
+    if (!_state->multi) _state->multi.reset(curl_multi_init());
+    Exchange& exchange = _state->exchanges.emplace_back(std::move(onDone));
+    if (IsWellFormed(request)) exchange.Start(_state->multi.get(), request);
+    return exchange.transfer;
+}
+
+bool HttpClient::IsBusy() const {
+    return !_state->exchanges.empty();
+}
+
+std::vector<base::Action> HttpClient::Pump(std::chrono::milliseconds patience) {
+    _state->DropCancelled();
+    const auto isPending = [](const Exchange& exchange) { return !exchange.transfer->IsDone(); };
+    if (std::ranges::any_of(_state->exchanges, isPending)) _state->Perform(patience);
+
+    std::vector<base::Action> due;
+    for (const Exchange& exchange : _state->exchanges) {
+        if (exchange.WasRefused()) exchange.Fail(HttpOutcome::ConnectionFailed, "Malformed request");
+        exchange.ReadProgress();
+        if (isPending(exchange)) continue;
+        due.emplace_back([onDone = exchange.onDone, transfer = exchange.transfer] { onDone(*transfer); });
+    }
+    _state->exchanges.remove_if(std::not_fn(isPending));
+    return due;
+}
+
+void HttpClient::FailAll(const std::string& error) {
+    for (const Exchange& exchange : _state->exchanges) exchange.Fail(HttpOutcome::ConnectionFailed, error);
+}
+
+}  // namespace platform

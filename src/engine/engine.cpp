@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/application.h"
+#include "engine/audio/audio.h"
 #include "engine/core/errors.h"
 #include "engine/input/input.h"
 #include "engine/resources.h"
@@ -25,6 +26,10 @@ void RaiseNotice(World& world, void (Component::*hook)(), const base::Signal<>& 
 Engine::Engine(platform::Host& host, const platform::GameOptions& options)
     : drawsEveryFrame(host.IsRealTime()), _services(SetGlobal(std::make_shared<Services>(host, options))) {
     Global<Resources>().SetFolder(options.resourceFolder);
+    Audio& audio = Global<Audio>();
+    audio.device = {.lowLatency = application::Settings().lowLatencyAudio,
+                    .proAudio = application::Settings().proAudio};
+    if (host.IsRealTime()) audio.OpenOutput();
 }
 
 Engine::~Engine() {
@@ -50,6 +55,8 @@ void Engine::RunFrame(float elapsedSeconds) {
     DeliverCompletions();
     _world.RunBehaviour();
     _world.RunLateHooks();
+    // Ahead of drawing, which a tile's sound must not wait for.
+    Global<Audio>().Mixer().Advance(elapsedSeconds);
     _world.EndFrame();
 }
 
@@ -84,6 +91,7 @@ void Engine::SetInBackground(bool inBackground) {
     } else {
         RaiseNotice(_world, &Component::OnForeground, notices.foreground);
     }
+    Global<Audio>().Mixer().SetSuspended(inBackground);
 }
 
 void Engine::Quit() {

@@ -7,6 +7,7 @@ namespace {
 
 struct LifetimeTable {
     std::vector<std::uint64_t> ids;
+    std::vector<Tracked*> targets;
     std::vector<std::uint32_t> freeSlots;
     std::uint64_t lastId = 0;
 };
@@ -22,15 +23,21 @@ bool Lifetime::IsAlive() const {
     return id != 0 && Lifetimes().ids[slot] == id;
 }
 
+Tracked* Lifetime::Target() const {
+    return IsAlive() ? Lifetimes().targets[slot] : nullptr;
+}
+
 Tracked::Tracked() {
     LifetimeTable& table = Lifetimes();
     if (table.freeSlots.empty()) {
         table.freeSlots.push_back(static_cast<std::uint32_t>(table.ids.size()));
         table.ids.push_back(0);
+        table.targets.push_back(nullptr);
     }
     _lifetime = {table.freeSlots.back(), ++table.lastId};
     table.freeSlots.pop_back();
     table.ids[_lifetime.slot] = _lifetime.id;
+    table.targets[_lifetime.slot] = this;
 }
 
 Tracked::~Tracked() {

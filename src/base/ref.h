@@ -9,12 +9,16 @@
 
 namespace base {
 
+class Tracked;
+
 // A slot in the table of live things, and the never-reused id that must stand in it.
 struct Lifetime {
     std::uint32_t slot = 0;
     std::uint64_t id = 0;
 
     bool IsAlive() const;
+    // Null once it is gone.
+    Tracked* Target() const;
     bool operator==(const Lifetime&) const = default;
 };
 

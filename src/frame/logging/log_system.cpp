@@ -1,0 +1,75 @@
+#include "frame/logging/log_system.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "base/console.h"
+#include "base/time/date_time.h"
+#include "engine/application.h"
+#include "engine/core/globals.h"
+
+namespace SW {
+
+LogSystem& LogSystem::Instance() {
+    return engine::Global<LogSystem>();
+}
+
+void LogSystem::Begin(std::string_view fileName, std::string_view fullPath) {
+    const std::scoped_lock lock(_mutex);
+    End();
+    try {
+        CreateFile(fileName, fullPath);
+    } catch (const std::exception& error) {
+        base::console::Error(FormatLogValues("[Error] CreateFile Fail / Message : {0} / StackTrace : {1}",
+                                             {{error.what(), "LogSystem::CreateFile"}}));
+    }
+}
+
+void LogSystem::End() {
+    const std::scoped_lock lock(_mutex);
+    _output.reset();
+}
+
+bool LogSystem::HasFile() const {
+    const std::scoped_lock lock(_mutex);
+    return _output != nullptr;
+}
+
+void LogSystem::CreateFile(std::string_view fileName, std::string_view fullPath) {
+    const std::string folder =
+        fullPath.empty() ? engine::application::DataFolder().string() + "/Log/" : std::string(fullPath);
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + std::string(fileName);
+    _output.reset(std::fopen(file.c_str(), "wbe"));
+    if (!_output) throw std::system_error(errno, std::generic_category(), file);
+}
+
+void LogSystem::Log(const LogValue& message) {
+    Log("{0}", message);
+}
+
+void LogSystem::Log(std::string_view format, std::span<const LogValue> args) {
+    // First, as a warning is a line of its own and needs the builder.
+    UString::WarnOfDescribedValues(args);
+
+    const std::scoped_lock lock(_mutex);
+    if (!_output) Begin("Log.txt", "");
+    if (!_output) return;
+
+    const auto now = base::DateTime::Now();
+    _msg.AppendFormat("[{0}/{1}/{2} {3}:{4}:{5}.{6}] ", now.Day(), now.Month(), now.Year(), now.Hour(), now.Minute(),
+                      now.Second(), now.Millisecond());
+    _msg.AppendFormatCut(format, args);
+    // A full disk loses the line; there is nowhere left to report it.
+    UStringStreamExtensions::Write(*_output, _msg);
+    std::fputc('\n', _output.get());
+    std::fflush(_output.get());
+    _msg.Clear();
+}
+
+void LogSystem::DebugLog(std::string_view format, std::span<const LogValue> args) {
+    base::console::Info(FormatLogValues(format, args));
+}
+
+}  // namespace SW

@@ -3,12 +3,15 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/animation/skeleton.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
 #include "engine/core/errors.h"
 #include "engine/input/input.h"
 #include "engine/resources.h"
 #include "engine/services.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/pointer_router.h"
 
 namespace engine {
 namespace {
@@ -53,7 +56,10 @@ void Engine::RunFrame(float elapsedSeconds) {
     _world.BeginFrame(elapsedSeconds);
     Global<Input>().BeginFrame();
     DeliverCompletions();
+    Global<PointerRouter>().Route();
     _world.RunBehaviour();
+    tween::Step();
+    StepSkeletons();
     _world.RunLateHooks();
     // Ahead of drawing, which a tile's sound must not wait for.
     Global<Audio>().Mixer().Advance(elapsedSeconds);

@@ -17,7 +17,7 @@ public:
     base::Color pressTint{0.88f, 0.88f, 0.88f, 1};
     Ref<Object> pressTarget;
 
-    bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
+    bool IsInteractable() const;
     bool IsPressed() const { return static_cast<bool>(_pressedObject); }
     // What a click calls, as "Class::Method"; the object's name when no method is bound.
     virtual std::string HandlerName() const { return Owner().name; }
@@ -41,7 +41,7 @@ private:
 
     Ref<Object> _pressedObject;
     base::Vec3 _restScale{1}, _heldScale{1};
-    base::Color _restColor, _heldColor;
+    base::Color _restTint;
 };
 
 }  // namespace engine

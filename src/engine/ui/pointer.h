@@ -52,6 +52,13 @@ public:
     virtual void OnDragEnd(Pointer&) {}
 };
 
+// Narrows where its object, and everything below it, can be hit.
+class HitFilter {
+public:
+    virtual ~HitFilter() = default;
+    virtual bool AcceptsHit(base::Vec2 screenPoint) const = 0;
+};
+
 class WheelHandler {
 public:
     virtual ~WheelHandler() = default;

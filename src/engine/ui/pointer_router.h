@@ -2,11 +2,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/ui/pointer.h"
 
 namespace engine {
+
+struct Touch;
 
 class PointerRouter {
 public:
@@ -25,6 +28,8 @@ public:
 
 private:
     Pointer* Find(int finger) const;
+    // Those whose end was never reported, as when the input was captured.
+    void DropLostFingers(std::span<const Touch> touches);
     void Press(int finger, base::Vec2 position);
     void Move(Pointer& pointer, base::Vec2 position) const;
     void Release(Pointer& pointer, bool mayClick);

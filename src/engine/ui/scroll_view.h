@@ -55,7 +55,9 @@ private:
     // The content's position, and the range that keeps the view covered.
     struct Travel {
         base::Vec2 position{0}, min{0}, max{0};
-        bool operator==(const Travel&) const = default;
+        base::Vec2 contentSize{0}, viewSize{0};
+
+        base::Vec2 Overshoot(base::Vec2 at) const;
     };
 
     Object& View() const { return viewport ? *viewport : Owner(); }

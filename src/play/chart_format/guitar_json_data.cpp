@@ -1,0 +1,43 @@
+#include "play/chart_format/guitar_json_data.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/json/json.h"
+
+namespace SW {
+
+int GuitarNoteInfo::GetSoundGroupCount() const {
+    if (NoteType != SWUtility::NoteType::Long) return IsTile() ? 1 : 0;
+    std::set<int> eighths;
+    for (const GuitarSoundInfo& sound : SoundInfoList) {
+        const int eighth = sound.StartTick / kTileTicks;
+        if (sound.StartTick >= 0 && eighth * kTileTicks < Length()) eighths.insert(eighth);
+    }
+    return static_cast<int>(eighths.size());
+}
+
+int GuitarNoteInfo::ScorePoint() const {
+    constexpr int kHoldBonus = 2;
+    return GetSoundGroupCount() + (NoteType == SWUtility::NoteType::Long ? kHoldBonus : 0);
+}
+
+GuitarJsonData GuitarJsonData::FromJson(std::string_view text) {
+    return base::FromJson<GuitarJsonData>(text);
+}
+
+std::string GuitarJsonData::ToJson() const {
+    return base::ToJson(*this, base::JsonStyle::Indented);
+}
+
+std::vector<FXSound> GuitarJsonData::GetUseSoundList() const {
+    std::vector<FXSound> sounds;
+    for (const GuitarNoteInfo& note : GuitarNoteList) {
+        for (const GuitarSoundInfo& sound : note.SoundInfoList) {
+            if (std::ranges::find(sounds, sound.Sound) == sounds.end()) sounds.push_back(sound.Sound);
+        }
+    }
+    return sounds;
+}
+
+}  // namespace SW

@@ -1,0 +1,69 @@
+// song_arranger IN.mid MARKED.mid PLAIN.mid
+// Takes what abc2midi made of a song. MARKED.mid adds the lane, start and event marks that midi2chart reads;
+// PLAIN.mid is the music alone, for the preview.
+
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "base/files.h"
+#include "play/midi/converter/guitar_converter.h"
+#include "song_arranger/midi_writer.h"
+#include "song_arranger/tiles.h"
+
+namespace songs {
+namespace {
+
+using MIDI::GuitarConverter;
+
+constexpr int kLeadInTicks = 720;
+// Apart from the melody's channel, or an event entry would take the notes of the tile beside it.
+constexpr int kEventChannel = 1;
+// The converter gives a mark of this velocity a sample that exists.
+constexpr int kMarkVelocity = 88;
+
+std::vector<Note> Music(const Score& score) {
+    std::vector<Note> notes = score.accompaniment;
+    notes.insert(notes.end(), score.melody.begin(), score.melody.end());
+    return notes;
+}
+
+std::vector<Note> MusicWithMarks(const Score& score) {
+    std::vector<Note> notes = Music(score);
+    const std::vector<Row> rows = LayTiles(score);
+    for (const Row& row : rows) {
+        const int velocity =
+            row.IsLong() ? GuitarConverter::LONG_NOTE_VELOCITY_MAX : GuitarConverter::NORMAL_NOTE_VELOCITY_MAX;
+        for (const int lane : row.lanes) {
+            notes.push_back({row.start, row.end, PitchOf(GuitarConverter::kLanePitches[lane]), velocity});
+        }
+    }
+    for (const int tick : StepTicks(score, rows)) {
+        notes.push_back(
+            {tick, tick + kTileTicks / 2, PitchOf(GuitarConverter::kEventPitch), kMarkVelocity, kEventChannel});
+    }
+    for (Note& note : notes) {
+        note.start += kLeadInTicks;
+        note.end += kLeadInTicks;
+    }
+    notes.push_back({0, kTileTicks, PitchOf(GuitarConverter::kStartPitches.front()), kMarkVelocity});
+    return notes;
+}
+
+}  // namespace
+}  // namespace songs
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        fmt::print(stderr, "Usage: song_arranger IN.mid MARKED.mid PLAIN.mid\n");
+        return 2;
+    }
+    try {
+        const songs::Score score = songs::ReadScore(argv[1]);
+        base::ReplaceFile(argv[2], songs::WriteMidi(songs::MusicWithMarks(score), score.microsecondsPerQuarter));
+        base::ReplaceFile(argv[3], songs::WriteMidi(songs::Music(score), score.microsecondsPerQuarter));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "song_arranger: {}: {}\n", argv[1], error.what());
+        return 1;
+    }
+}

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/commands/base_play_data.h"
-#include "frame/vocabulary.h"
+#include "frame/behaviour/dont_destroy_on_load_object.h"
 
 namespace SW {
 
@@ -11,9 +11,12 @@ class LobbyPlayData;
 class MissionPlayData;
 
 // A screen calls a command as PlayDataManager::Lobby().PlayGameUseAP().
-class PlayDataManager : public Component {
+class PlayDataManager : public OnDemandObject<PlayDataManager> {
 public:
-    static PlayDataManager& Instance();
+    static constexpr const char* kObjectName = "PlayDataManager";
+
+    PlayDataManager() { Initialize(); }
+
     static LobbyPlayData& Lobby();
     static IngamePlayData& Ingame();
     static MissionPlayData& Mission();
@@ -24,8 +27,6 @@ public:
     BasePlayData* GetPlayDataProc(PlayData::Protocol::MAJOR major) const { return _playDataList.Find(major); }
     void AddPlayDataCallback(IPlayDataCallbackBase& listener) { _playDataList.Subscribe(listener); }
     void RemovePlayDataCallback(IPlayDataCallbackBase& listener) { _playDataList.Unsubscribe(listener); }
-
-    void OnWake() override;
 
 private:
     EventDispatcher<PlayDataFamily, BasePlayData> _playDataList;

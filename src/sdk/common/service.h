@@ -1,11 +1,10 @@
-// What the outside services have in common: how they are reached, how they fail and when they answer.
+// What the outside services have in common: how they are reached and how they fail.
 #pragma once
 
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "base/callback.h"
 #include "base/type_name.h"
 #include "engine/core/globals.h"
 
@@ -20,8 +19,5 @@ Interface& Service() {
     if (Interface* installed = engine::FindGlobal<Interface>()) return *installed;
     throw std::logic_error("no " + base::ShortTypeName(typeid(Interface)) + " is installed");
 }
-
-// Runs the notice on the next frame, in the order given, whatever the time scale and across scene changes.
-void NotifyLater(base::Action notice);
 
 }  // namespace sdk

@@ -1,0 +1,35 @@
+// The lobby's commands on the player state. Each gives kResultDone and reports, or gives kResultRefused and does
+// neither.
+#pragma once
+
+#include <string>
+
+#include "data/commands/play_data_manager.h"
+#include "platform/host/device.h"
+
+namespace SW {
+
+class LobbyPlayData : public BasePlayData {
+public:
+    LobbyPlayData() : BasePlayData(PlayData::Protocol::MAJOR::LOBBY) {}
+
+    // These change the player and save.
+    short UpdateMusicIsLike(int musicIndex, bool isLike);
+    short SecretBoxAdsPlay(int musicIndex);
+    short UnlockSpecialMusic(int musicIndex);
+    // The screen tests that a play, or a view, is left; these two do not.
+    short HighlightAdPlay(int musicIndex);
+    short AdFreeRuby();
+    short ChargeAP(const std::string& productName);
+
+    // Has no lower bound and does not save: the start of the run does.
+    short PlayGameUseAP();
+
+    // These only tell the listeners. An unreachable network is reported, as kResultRefused.
+    short ChangeNetworkState(platform::Reachability state);
+    short UpdataDataSyncOption();
+    short ChangeOffLineData(bool bChange);
+    short ChangeLanguage();
+};
+
+}  // namespace SW

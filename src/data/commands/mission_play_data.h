@@ -1,0 +1,27 @@
+// The commands of the daily roulette and of the attendance board that each spin stamps.
+#pragma once
+
+#include "data/commands/play_data_manager.h"
+#include "data/records/mission_info.h"
+
+namespace SW {
+
+struct MissionCSVData;
+
+// A category is a value of MissionCategory. One that no mission has throws.
+class MissionPlayData : public BasePlayData {
+public:
+    MissionPlayData() : BasePlayData(PlayData::Protocol::MAJOR::MISSION) {}
+
+    // The mission's row, or null. Opens a new cycle of spins when the last is used up and the wait is over.
+    const MissionCSVData* GetMissionInfo(int category);
+    // Spins the roulette (DailyRewardRoulette) or stamps the board (DailyRewardLogin), grants the reward and saves.
+    void MissionComplete(int category);
+
+private:
+    void Spin(GameData::MissionInfoData& mission);
+    void Stamp(GameData::MissionInfoData& mission);
+    void SaveAndReport(MISSION minor, int rewardId);
+};
+
+}  // namespace SW

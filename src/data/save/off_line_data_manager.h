@@ -1,0 +1,54 @@
+// Keeps the player's progress in one encrypted file: the only way the live state reaches the disk.
+#pragma once
+
+#include <optional>
+
+#include "data/save/local_game_data.h"
+#include "data/save/local_profile_image_data.h"
+#include "engine/core/globals.h"
+
+namespace SW {
+
+class OffLineDataManager {
+public:
+    // Below the data folder.
+    static constexpr const char* kDataFolder = "/Data";
+    static constexpr const char* kGameDataPath = "/Data/GameData_V1.data";
+    static constexpr const char* kProfileImagePath = "/Data/profileImageData.data";
+
+    OffLineDataManager();
+    static OffLineDataManager& Instance() { return engine::Global<OffLineDataManager>(); }
+
+    LocalGameData PlayGameData;
+    LocalProfileImageData ProfileImage;
+    // Set by every save; the cloud popup clears it once the backup has caught up.
+    bool IsChangeData = false;
+
+    // Writes the file and, with auto-save on, the cloud backup, then tells the lobby. Refused until IsLoaded.
+    void SaveGameData(bool forceDisableCloudSave = false);
+    // Gives true for a new player: there was no file, or an unreadable one that is now set aside. Writes nothing.
+    bool LoadGameData();
+    // The live state holds a real player, built with the tables at hand, so it is safe to write over the file.
+    bool IsLoaded() const { return _isLoaded; }
+    // Without a target, to the newest version. Gives false when the save is at that version already.
+    bool MigrationToTarget(std::optional<ProtocolVersion> targetVersion = std::nullopt);
+    // Adopts a save from the cloud: loads it and writes the file, and tells nobody.
+    void SetPlayGameData(std::optional<LocalGameData> data);
+    // Deletes the file and starts a new player.
+    void DeleteGameData();
+    void RemoveGameDataFile();
+
+    void LoadProfileImageData();
+    void SaveProfileImageData();
+    void DeleteProfileImageData();
+    void LoadOffLineData() { LoadProfileImageData(); }
+    void SaveAll() { SaveProfileImageData(); }
+    void Clear() {}
+
+private:
+    void Adopt(LocalGameData data);
+
+    bool _isLoaded = false;
+};
+
+}  // namespace SW

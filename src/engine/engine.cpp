@@ -7,6 +7,7 @@
 #include "engine/application.h"
 #include "engine/audio/audio.h"
 #include "engine/core/errors.h"
+#include "engine/draw/screen.h"
 #include "engine/input/input.h"
 #include "engine/resources.h"
 #include "engine/services.h"
@@ -29,6 +30,9 @@ void RaiseNotice(World& world, void (Component::*hook)(), const base::Signal<>& 
 Engine::Engine(platform::Host& host, const platform::GameOptions& options)
     : drawsEveryFrame(host.IsRealTime()), _services(SetGlobal(std::make_shared<Services>(host, options))) {
     Global<Resources>().SetFolder(options.resourceFolder);
+    screen::SetRendererSource([this]() -> platform::Renderer& { return _services.Renderer(); });
+    // A window that cannot be drawn in is a failure to start, not an error of every frame.
+    if (host.Window()) _services.Renderer();
     Audio& audio = Global<Audio>();
     audio.device = {.lowLatency = application::Settings().lowLatencyAudio,
                     .proAudio = application::Settings().proAudio};
@@ -45,11 +49,16 @@ void Engine::Run() {
 
 void Engine::Step() {
     if (_hasQuit) return;
+    const float elapsedSeconds = TakeEvents();
+    if (!_inBackground && !_services.quitRequested) RunFrame(elapsedSeconds);
+    if (_services.quitRequested) Quit();
+}
+
+float Engine::TakeEvents() {
     _events.clear();
     const float elapsedSeconds = _services.host.WaitForFrame(_events);
     for (const platform::HostEvent& event : _events) Handle(event);
-    if (!_inBackground && !_services.quitRequested) RunFrame(elapsedSeconds);
-    if (_services.quitRequested) Quit();
+    return elapsedSeconds;
 }
 
 void Engine::RunFrame(float elapsedSeconds) {
@@ -63,7 +72,12 @@ void Engine::RunFrame(float elapsedSeconds) {
     _world.RunLateHooks();
     // Ahead of drawing, which a tile's sound must not wait for.
     Global<Audio>().Mixer().Advance(elapsedSeconds);
+    Draw();
     _world.EndFrame();
+}
+
+void Engine::Draw() const {
+    if (drawsEveryFrame) Guarded(screen::Draw);
 }
 
 void Engine::DeliverCompletions() {
@@ -84,6 +98,8 @@ void Engine::Handle(const platform::HostEvent& event) {
         SetInBackground(event.kind == Background);
     } else if (!_inBackground) {
         Guarded([&] { Global<Input>().Take(event); });
+    } else if (event.kind == Exposed) {
+        Draw();
     }
 }
 

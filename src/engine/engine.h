@@ -22,6 +22,8 @@ public:
 
     // Takes the host's events and runs one frame; none in the background or after quitting.
     void Step();
+    // The first half of a step, which gives the seconds since the previous frame.
+    float TakeEvents();
     // Steps until the program quits.
     void Run();
     // The quit notice, the destruction of all objects, and the flush of the preferences. Once.
@@ -38,6 +40,7 @@ private:
     void SetInBackground(bool inBackground);
     void RunFrame(float elapsedSeconds);
     void DeliverCompletions();
+    void Draw() const;
 
     World _world;
     Services& _services;

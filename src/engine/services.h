@@ -1,6 +1,7 @@
 // The platform's parts that one running program owns. Game code reaches them through application.h.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "base/callback.h"
@@ -20,12 +21,22 @@ struct Services {
           dataFolder(options.dataFolder),
           preferences(dataFolder.Path() / "preferences.json") {}
 
+    // Made when something is first drawn, which most headless runs never do.
+    platform::Renderer& Renderer() {
+        if (!renderer) {
+            renderer =
+                host.Window() ? platform::CreateWindowRenderer(host.Window()) : platform::CreateOffscreenRenderer();
+        }
+        return *renderer;
+    }
+
     platform::Host& host;
     const bool developer;
     const platform::Settings settings;
     const platform::DataFolder dataFolder;
     platform::Preferences preferences;
     platform::HttpClient http;
+    std::unique_ptr<platform::Renderer> renderer;
     std::vector<base::Action> posted;
     bool quitRequested = false;
 };

@@ -7,14 +7,13 @@
 
 #include "base/maths.h"
 #include "platform/host/device.h"
-
-struct SDL_Window;
+#include "platform/video/renderer.h"
 
 namespace platform {
 
 inline constexpr int kLaneKeyCount = 4;
 // The screen that the game sees, whatever the window's size.
-inline constexpr base::Vec2 kScreenPixels{720, 1280};
+inline constexpr base::Vec2 kScreenPixels{kScreenWidth, kScreenHeight};
 
 // Between positions from the top left, as hosts give them, and from the bottom left, as the game has them.
 inline base::Vec2 FlipY(base::Vec2 position) {
@@ -32,6 +31,8 @@ struct HostEvent {
         Back,
         Background,
         Foreground,
+        // The window needs painting again.
+        Exposed,
         Quit
     };
 

@@ -1,0 +1,27 @@
+#include "app/game.h"
+
+#include "app/wiring.h"
+#include "base/console.h"
+#include "engine/core/scenes.h"
+
+namespace app {
+
+platform::ProgramOption Launch::SceneOption() {
+    return {"--scene", "NAME", "Starts in this scene, such as Gallery",
+            [this](const std::string& name) { scene = name; }};
+}
+
+Game::Game(platform::Host& host, const platform::GameOptions& options, const Launch& launch) : Engine(host, options) {
+    base::console::SetEnabled(options.developer);
+    InstallServices();
+    RegisterTemplates();
+    RegisterScenes();
+    if (launch.prepare) launch.prepare();
+
+    auto& scenes = engine::Global<engine::Scenes>();
+    const std::string first = launch.scene.empty() ? scenes.Names().front() : launch.scene;
+    if (!scenes.Load(first)) throw platform::UsageError("there is no scene \"" + first + "\"");
+    scenes.RunPendingLoad();
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#include "support/journey_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/ranges.h>
+
+namespace support {
+namespace {
+
+int FramesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds * platform::HeadlessHost::kFramesPerSecond));
+}
+
+}  // namespace
+
+JourneyTest::JourneyTest() {
+    setup.options.dataFolder = dataFolder.Path();
+    setup.options.network = platform::NetworkMode::Off;
+    setup.clock = base::DateTime(2026, 3, 5, 10, 0, 0, base::DateTimeKind::Local);
+    setup.locale = {};
+    setup.launch.prepare = [this] {
+        _errors.Attach();
+        if (prepare) prepare();
+    };
+}
+
+void JourneyTest::Start() {
+    if (_driver) setup.clock = _driver->Now();
+    _driver.reset();
+    _driver = std::make_unique<playtest::Driver>(setup);
+}
+
+void JourneyTest::StepSeconds(float seconds) {
+    Step(FramesIn(seconds));
+}
+
+void JourneyTest::StepUntil(const std::function<bool()>& condition, float limitSeconds) {
+    WaitFor("a condition", condition, limitSeconds);
+}
+
+void JourneyTest::StepUntilScene(std::string_view name, float limitSeconds) {
+    WaitFor(name, [&] { return _driver->Scene() == name; }, limitSeconds);
+}
+
+void JourneyTest::Click(std::string_view name, int index, float limitSeconds) {
+    WaitFor(name, [&] { return std::ranges::count(Buttons(), name) > index; }, limitSeconds);
+    _driver->Click(name, index);
+}
+
+void JourneyTest::WaitFor(std::string_view what, const std::function<bool()>& condition, float limitSeconds) {
+    for (int left = FramesIn(limitSeconds); !condition(); --left) {
+        if (left <= 0 || _driver->HasQuit()) {
+            throw std::runtime_error(
+                fmt::format("waited in vain for {} at frame {} in {}; popups {}, buttons {}, texts {}", what,
+                            _driver->Frame(), _driver->Scene(), Popups(), Buttons(), Texts()));
+        }
+        Step();
+    }
+}
+
+std::vector<std::string> JourneyTest::Texts() {
+    std::vector<std::string> texts;
+    std::ranges::transform(playtest::ShownTexts(), std::back_inserter(texts), &playtest::ShownText::text);
+    return texts;
+}
+
+std::vector<std::string> JourneyTest::Buttons() {
+    std::vector<std::string> names;
+    std::ranges::transform(playtest::ShownButtons(), std::back_inserter(names), &playtest::ShownButton::name);
+    return names;
+}
+
+bool JourneyTest::Shows(std::string_view part) {
+    return std::ranges::any_of(Texts(),
+                               [part](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+}  // namespace support

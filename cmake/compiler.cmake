@@ -11,6 +11,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror -Wno-missing-field-initializers
                     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# The std::stable_sort of this standard library calls a function that it has deprecated itself.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(LINKER:--as-needed)
 
 option(STRUMWELL_SANITIZE "Build with ASan and UBSan" OFF)

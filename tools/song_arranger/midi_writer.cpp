@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "play/midi/file/midi_reader.h"
 #include "play/midi/file/short_messages.h"

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "play/midi/file/long_messages.h"
 #include "play/midi/file/midi_reader.h"

@@ -43,8 +43,7 @@ std::vector<Note> ReadTrack(const MIDI::Track& track, Score& score) {
         if (const auto* meta = event.As<MIDI::MetaMessage>()) ReadMeta(*meta, score);
 
         const auto* message = event.As<MIDI::ChannelMessage>();
-        // Pitch 0 is what the accompaniment plays before the first chord symbol.
-        if (!message || message->Data1() == 0) continue;
+        if (!message) continue;
         const int pitch = message->Data1();
         const int tick = position / kGridTicks * kGridTicks;
         if (message->StartsNote()) {

@@ -20,6 +20,9 @@ public:
     // The most recently enabled of the main cameras.
     static base::Ref<Camera> Main();
 
+    // How the world is drawn now.
+    static base::Affine MainView();
+
     static float Aspect() { return screen::kSize.x / screen::kSize.y; }
     base::Affine WorldToScreen() const;
     base::Vec2 WorldToScreen(base::Vec2 point) const { return WorldToScreen()(point); }

@@ -20,12 +20,14 @@ public:
     Ref<Camera> camera;
 
     bool IsOutermost() const;
-    // Sizes and scales the object for where it now is in the tree. Enabling does this too.
+    // Sizes and scales the object for where it now is in the tree. It happens by itself on enabling and after a move.
     void Fit();
 
     void OnEnable() override { Fit(); }
+    void OnLateFrame() override;
 
 private:
+    Ref<Object> _fittedUnder;
     bool _fittedAsOutermost = false;
 };
 

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Sorted;
+
 // Under a canvas, graphics are drawn in tree order and their unit is the screen pixel. Elsewhere they are part of the
 // world, ordered by the nearest SortingGroup. A disabled graphic is neither drawn nor hit.
 class Graphic : public Component, public Tintable {
@@ -30,6 +32,8 @@ public:
     virtual base::Rect LocalBounds() const;
     // The size that its content would like, in the object's own units.
     virtual base::Vec2 PreferredSize() const { return {0, 0}; }
+    // Its own place in the sorting order; null when it takes that of its canvas or group.
+    virtual const Sorted* OwnSorting(bool /*onCanvas*/) const { return nullptr; }
 };
 
 }  // namespace engine

@@ -40,6 +40,9 @@ struct Mesh {
     void AddSprite(const Sprite& sprite, const base::Affine& place, base::Color color, Blend blend = Blend::Normal);
     // The sprite stretched over `rect`, its borders `borderScale` times their size; they shrink where they do not fit.
     void AddSliced(const Sprite& sprite, const base::Rect& rect, base::Color color, float borderScale = 1);
+    // Cuts away all that lies behind the line through `point`, seen along `normal`.
+    void KeepSide(base::Vec2 point, base::Vec2 normal);
+    void Append(const Mesh& other);
 };
 
 // A component that implements this changes the mesh of the graphic on its object, each time that is drawn.

@@ -64,6 +64,7 @@ public:
     void OnDisable() override;
     void OnLateFrame() override;
     void BuildMesh(Mesh& mesh) override;
+    const Sorted* OwnSorting(bool onCanvas) const override { return overrideSorting || !onCanvas ? this : nullptr; }
 
 private:
     // Its path is worked out from these only when it is drawn.

@@ -30,6 +30,8 @@ struct Sprite {
 
     // The rectangle, in screen pixels, whose origin is the pivot.
     base::Rect Bounds() const { return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y}; }
+
+    static std::shared_ptr<Sprite> LoadResource(std::string_view path);
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -20,6 +20,7 @@ public:
 
     void BuildMesh(Mesh& mesh) override;
     base::Rect LocalBounds() const override;
+    const Sorted* OwnSorting(bool /*onCanvas*/) const override { return this; }
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ struct Font {
     std::string name;
     std::string family;
     bool bold = false;
+
+    static std::shared_ptr<Font> LoadResource(std::string_view path);
 };
 
 using FontRef = std::shared_ptr<const Font>;

@@ -2,6 +2,7 @@
 // measured.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,8 @@ private:
     std::string _text;
     mutable std::unique_ptr<Cache> _cache;
     base::Affine _toDevice;
+    std::int64_t _drawnFrame = 0;
+    bool _scaleIsSteady = true;
 };
 
 }  // namespace engine

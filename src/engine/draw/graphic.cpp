@@ -1,0 +1,11 @@
+#include "engine/draw/graphic.h"
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+base::Rect Graphic::LocalBounds() const {
+    return Owner().LocalRect();
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "platform/video/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include <SDL_opengl.h>
+
+#include "platform/video/sdl_support.h"
+
+namespace platform {
+namespace {
+
+constexpr Pixel kBarColor{0x14, 0x10, 0x20, 0xFF};
+// The art build leaves margins for this many halvings.
+constexpr int kDeepestMipmap = 3;
+// Leans toward the larger mipmap, which is sharper and does not yet shimmer.
+constexpr float kMipmapBias = -0.5f;
+
+using SharedWindow = std::shared_ptr<SDL_Window>;
+// Textures share it weakly: SDL frees them together with their renderer.
+using SharedDevice = std::shared_ptr<SDL_Renderer>;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+template <class Function>
+Function* GlFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+// SDL has no mipmaps of its own, but leaves alone what is set on the texture behind its back.
+void AddMipmaps(SDL_Texture* texture) {
+    const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+    const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    generate(GL_TEXTURE_2D);
+    SDL_GL_UnbindTexture(texture);
+}
+
+class SdlTexture final : public DeviceTexture {
+public:
+    SdlTexture(const SharedDevice& device, SDL_Texture* texture) : _device(device), _texture(texture) {}
+    ~SdlTexture() override {
+        if (!_device.expired()) SDL_DestroyTexture(_texture);
+    }
+
+    SDL_Texture* Handle() const { return _texture; }
+
+private:
+    std::weak_ptr<SDL_Renderer> _device;
+    SDL_Texture* _texture;
+};
+
+class SdlRenderer final : public Renderer {
+public:
+    explicit SdlRenderer(SharedWindow window) : _window(std::move(window)) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_Renderer* device = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED);
+        if (!device) ThrowVideoError("cannot draw with OpenGL");
+        _device.reset(device, SDL_DestroyRenderer);
+    }
+
+    std::unique_ptr<DeviceTexture> Upload(const Bitmap& bitmap, bool mipmaps) override {
+        SDL_Texture* handle =
+            SDL_CreateTexture(_device.get(), kBitmapFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        if (!handle) ThrowVideoError("cannot make a texture");
+        auto texture = std::make_unique<SdlTexture>(_device, handle);
+
+        // SDL premultiplies only ARGB, but all that matters to it is that alpha is the top byte.
+        Bitmap premultiplied = bitmap;
+        SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), Pitch(bitmap),
+                             SDL_PIXELFORMAT_ARGB8888, premultiplied.pixels.data(), Pitch(bitmap));
+        SDL_UpdateTexture(handle, nullptr, premultiplied.pixels.data(), Pitch(bitmap));
+        SDL_SetTextureBlendMode(handle, PremultipliedBlend());
+        SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+        if (mipmaps) AddMipmaps(handle);
+        return texture;
+    }
+
+    base::Vec2 Begin(base::Color background) override {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(_device.get(), &width, &height);
+        _screen = FitScreen(width, height);
+        _scale = _screen.Size() / base::Vec2(kScreenWidth, kScreenHeight);
+
+        SDL_RenderSetClipRect(_device.get(), nullptr);
+        SDL_SetRenderDrawBlendMode(_device.get(), SDL_BLENDMODE_NONE);
+        SetDrawColor(kBarColor);
+        SDL_RenderClear(_device.get());
+        SetDrawColor(Pixel::From(background));
+        const SDL_Rect area = ScreenArea();
+        SDL_RenderFillRect(_device.get(), &area);
+        SDL_SetRenderDrawBlendMode(_device.get(), PremultipliedBlend());
+        return _screen.Size();
+    }
+
+    void Draw(const DeviceTexture* texture, std::span<const DeviceVertex> triangles, const base::Rect& clip) override {
+        const SDL_Rect area = ToWindow(clip);
+        if (SDL_RectEmpty(&area)) return;
+        SDL_RenderSetClipRect(_device.get(), &area);
+
+        _vertices.clear();
+        for (const auto& [position, uv, color] : triangles) {
+            const base::Vec2 point = ToWindow(position);
+            _vertices.push_back({{point.x, point.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+        }
+        SDL_Texture* handle = texture ? static_cast<const SdlTexture*>(texture)->Handle() : nullptr;
+        SDL_RenderGeometry(_device.get(), handle, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+    }
+
+    Bitmap ReadPixels() override {
+        const SDL_Rect area = ScreenArea();
+        Bitmap bitmap = Bitmap::Filled(area.w, area.h);
+        if (SDL_RenderReadPixels(_device.get(), &area, kBitmapFormat, bitmap.pixels.data(), Pitch(bitmap)) != 0) {
+            ThrowVideoError("cannot read the screen");
+        }
+        return bitmap;
+    }
+
+    void Present() override { SDL_RenderPresent(_device.get()); }
+
+private:
+    void SetDrawColor(Pixel color) { SDL_SetRenderDrawColor(_device.get(), color.r, color.g, color.b, 0xFF); }
+
+    base::Vec2 ToWindow(base::Vec2 point) const {
+        return {_screen.x + point.x * _scale.x, _screen.y + _screen.height - point.y * _scale.y};
+    }
+
+    SDL_Rect ToWindow(const base::Rect& rect) const {
+        const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+        const base::Vec2 bottomLeft = ToWindow(rect.Min()), topRight = ToWindow(rect.Max());
+        const int left = whole(bottomLeft.x), top = whole(topRight.y);
+        return {left, top, whole(topRight.x) - left, whole(bottomLeft.y) - top};
+    }
+
+    SDL_Rect ScreenArea() const { return ToWindow(base::Rect{0, 0, kScreenWidth, kScreenHeight}); }
+
+    SharedWindow _window;
+    SharedDevice _device;
+    base::Rect _screen;
+    base::Vec2 _scale{1, 1};
+    std::vector<SDL_Vertex> _vertices;
+};
+
+}  // namespace
+
+base::Rect FitScreen(int windowWidth, int windowHeight) {
+    const base::Vec2 window(windowWidth, windowHeight);
+    const float scale = std::min(window.x / kScreenWidth, window.y / kScreenHeight);
+    const float width = std::max(1.0f, std::round(kScreenWidth * scale));
+    const float height = std::max(1.0f, std::round(kScreenHeight * scale));
+    return {std::floor((window.x - width) / 2), std::floor((window.y - height) / 2), width, height};
+}
+
+std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window) {
+    return std::make_unique<SdlRenderer>(SharedWindow(window, [](SDL_Window*) {}));
+}
+
+std::unique_ptr<Renderer> CreateOffscreenRenderer(int width, int height) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowVideoError("cannot start offscreen video");
+    const SharedWindow window(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL), [](SDL_Window* made) {
+        if (made) SDL_DestroyWindow(made);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    });
+    if (!window) ThrowVideoError("cannot make an offscreen surface");
+    return std::make_unique<SdlRenderer>(window);
+}
+
+}  // namespace platform

@@ -18,6 +18,8 @@ public:
     float Range(float min, float max);
     // From 0 to 1.
     float Value() { return Range(0.0f, 1.0f); }
+    // One of `items`, which must not be empty.
+    const auto& Pick(const auto& items) { return items.at(Range(0, static_cast<int>(items.size()))); }
 
 private:
     struct Engine;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/instrument_type.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/native_audio.h"
 #include "frame/behaviour/dont_destroy_on_load_object.h"
@@ -15,8 +16,6 @@
 #include "play/sound_ids/fx_sound.h"
 
 namespace SW {
-
-enum class InstrumentType : int;
 
 class SoundManager : public OnDemandObject<SoundManager> {
 public:

@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "engine/audio/audio.h"
+#include "engine/resources.h"
+#include "play/sound_ids/instrument_samples.h"
+#include "support/engine_test.h"
+#include "support/sound_measures.h"
+
+namespace {
+
+using support::Peak;
+using SW::FXSound;
+
+struct Recording {
+    std::vector<float> samples;
+    int perSecond = 0;
+
+    std::span<const float> First(float seconds) const { return std::span(samples).first(seconds * perSecond); }
+    std::span<const float> Last(float seconds) const { return std::span(samples).last(seconds * perSecond); }
+};
+
+Recording ReadRecording(const std::string& path) {
+    const auto file = engine::Global<engine::Resources>().FindFile(path.substr(0, path.find('.')), {".wav"});
+    if (!file) throw std::runtime_error(path + " is missing");
+    const platform::Pcm pcm = platform::ReadSoundFile(*file).value();
+    return {support::ToFloats(pcm), pcm.sampleRate * pcm.channels};
+}
+
+// The strongest frequency within a semitone of the pitch, in cents from it.
+int CentsOff(const Recording& mono, int pitch) {
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const double hertz = 440 * std::exp2((pitch - 69) / 12.0);
+    const std::span<const float> start = mono.First(std::min(0.5, 80 / hertz));
+    std::vector<double> windowed(start.size());
+    for (std::size_t i = 0; i < start.size(); ++i) windowed[i] = start[i] * (1 - std::cos(kTurn * i / start.size()));
+
+    int strongest = 0;
+    double greatestPower = 0;
+    for (int cents = -100; cents <= 100; cents += 4) {
+        const double factor = 2 * std::cos(kTurn * hertz * std::exp2(cents / 1200.0) / mono.perSecond);
+        double last = 0, beforeLast = 0;
+        for (const double *sample = windowed.data(), *end = sample + windowed.size(); sample != end; ++sample) {
+            const double next = *sample + factor * last - beforeLast;
+            beforeLast = last;
+            last = next;
+        }
+        const double power = last * last + beforeLast * beforeLast - factor * last * beforeLast;
+        if (power <= greatestPower) continue;
+        greatestPower = power;
+        strongest = cents;
+    }
+    return strongest;
+}
+
+class InstrumentSamples : public support::EngineTest, public testing::WithParamInterface<std::string> {
+protected:
+    static std::string PathOf(FXSound id) {
+        return "Sound/Midi/" + GetParam() + "/" + SW::SampleFileName(SW::DescribeSample(id).value());
+    }
+};
+
+TEST_P(InstrumentSamples, AreInTunePromptEvenUnclippedAndDieAway) {
+    for (FXSound id = SW::kFirstSample; id <= SW::kLastSample; id = id + 1) {
+        SCOPED_TRACE(PathOf(id));
+        const Recording sample = ReadRecording(PathOf(id));
+        const float peak = Peak(sample.samples);
+        EXPECT_LT(peak, 0.5f);
+        EXPECT_GT(Peak(sample.First(0.002f)), 0.1f * peak);
+        EXPECT_LT(Peak(sample.Last(0.02f)), 0.001f);
+
+        const int pitch = SW::DescribeSample(id)->pitch;
+        if (pitch < 36) continue;
+        EXPECT_NEAR(20 * std::log10(support::Rms(sample.First(0.15f))), -21, 3);
+        EXPECT_LE(std::abs(CentsOff(sample, pitch)), 15);
+    }
+}
+
+TEST_P(InstrumentSamples, AFourNoteChordAtFullVolumeDoesNotClip) {
+    platform::Mixer& mixer = engine::Global<engine::Audio>().Mixer();
+    for (int root = 36; root <= 84; root += 6) {
+        for (const int interval : {0, 4, 7, 12}) {
+            mixer.Play(engine::LoadResource<engine::AudioClip>(PathOf(SW::SampleFor(root + interval, 120)))->sound, {});
+        }
+        const float peak = Peak(support::Listen(mixer, 2.5f));
+        EXPECT_GT(peak, 0.3f) << root;
+        EXPECT_LT(peak, 0.96f) << root;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, InstrumentSamples, testing::Values("ClassicGuitar", "Piano"),
+                         [](const auto& instance) { return instance.param; });
+
+constexpr FXSound kLoops[] = {FXSound::TitleBGM, FXSound::Default_BGM, FXSound::BonusTime_Start};
+
+using BuiltSound = support::EngineTest;
+
+TEST_F(BuiltSound, EffectsAreAudibleDistinctPromptAndEndInSilence) {
+    std::set<std::vector<float>> heard;
+    for (FXSound id = FXSound::Btn_Click; id != FXSound::Max; id = id + 1) {
+        if (SW::IsInstrumentSample(id) || std::ranges::count(kLoops, id) > 0) continue;
+        SCOPED_TRACE(SW::FXSoundName(id));
+        const Recording effect = ReadRecording(SW::StoredSoundPath(id).value());
+        const float peak = Peak(effect.samples);
+        EXPECT_GT(peak, 0.1f);
+        EXPECT_LT(peak, 0.75f);
+        EXPECT_GT(Peak(effect.First(0.002f)), 0.1f * peak);
+        EXPECT_LT(Peak(effect.Last(0.002f)), 0.002f);
+        EXPECT_TRUE(heard.insert(effect.samples).second);
+    }
+}
+
+TEST_F(BuiltSound, LoopsHaveNeitherAClickNorAGapAtTheSeam) {
+    for (const FXSound id : kLoops) {
+        SCOPED_TRACE(SW::FXSoundName(id));
+        const Recording loop = ReadRecording(SW::StoredSoundPath(id).value());
+        const std::span<const float> end = loop.Last(0.01f);
+        float usualStep = 0;
+        for (std::size_t i = 2; i < end.size(); ++i) usualStep = std::max(usualStep, std::abs(end[i] - end[i - 2]));
+        for (const int channel : {0, 1})
+            EXPECT_LE(std::abs(loop.samples[channel] - end.last(2)[channel]), 1.5f * usualStep);
+        EXPECT_GT(support::Rms(loop.Last(0.3f)), 0.2f * support::Rms(loop.samples));
+    }
+}
+
+}  // namespace

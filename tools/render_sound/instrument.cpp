@@ -1,0 +1,82 @@
+#include "render_sound/instrument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+#include "play/sound_ids/instrument_samples.h"
+#include "render_sound/synthesiser.h"
+
+namespace render_sound {
+namespace {
+
+// Neither instrument has anything to say above 16 kHz.
+constexpr int kSampleRate = 32000;
+constexpr float kSampleLevelDb = -20;
+constexpr float kSamplePeak = 0.45f;
+
+constexpr int kLowestMelodyPitch = 36;
+constexpr int kHighestMelodyPitch = 96;
+
+// The game never damps a note, so each must be gone before it blurs the harmony that follows.
+double RingingSeconds(int pitch) {
+    const double height = static_cast<double>(pitch - kLowestMelodyPitch) / (kHighestMelodyPitch - kLowestMelodyPitch);
+    return std::lerp(2.2, 1.4, std::max(height, 0.0));
+}
+
+// How far the fundamental lies above the pitch, from the turn of its phase between overlapping windows.
+double CentsSharp(const Take& mono, int pitch) {
+    constexpr double kTurn = 2 * std::numbers::pi;
+    constexpr double kPeriodsInWindow = 12;
+    const double step = kTurn * 440 * std::exp2((pitch - 69) / 12.0) / mono.sampleRate;
+    const auto hop = static_cast<std::size_t>(kPeriodsInWindow / 2 * kTurn / step);
+
+    std::vector<std::complex<double>> kernel(2 * hop);
+    for (std::size_t i = 0; i < kernel.size(); ++i) {
+        kernel[i] = std::polar(1 - std::cos(kTurn * i / kernel.size()), -step * i);
+    }
+    std::complex<double> previous, turn;
+    for (std::size_t start = 0; start + kernel.size() <= mono.Frames(); start += hop) {
+        std::complex<double> phasor;
+        for (std::size_t i = 0; i < kernel.size(); ++i) phasor += kernel[i] * double{mono.samples[start + i]};
+        turn += phasor * std::conj(previous);
+        previous = phasor;
+    }
+    const double excessStep = std::arg(turn * std::polar(1.0, -step * hop)) / hop;
+    return 1200 * std::log2(1 + excessStep / step);
+}
+
+Take RenderSample(Synthesiser& synthesiser, const SW::SampleInfo& sample) {
+    constexpr double kTuningSeconds = 0.6;
+    // Some of the sound font's notes begin late.
+    constexpr double kSpareSeconds = 0.05;
+    constexpr int kSoftestVelocity = 81;
+
+    const int velocity = (std::max(sample.band.lowest, kSoftestVelocity) + sample.band.highest) / 2;
+    const auto play = [&](double detuneCents, double seconds) {
+        return MixToMono(synthesiser.PlayNote(sample.pitch, velocity, detuneCents, seconds));
+    };
+    // The notes below the melody's range have too little fundamental to be tuned by it.
+    const double sharp = sample.pitch < kLowestMelodyPitch ? 0 : CentsSharp(play(0, kTuningSeconds), sample.pitch);
+    const double seconds = RingingSeconds(sample.pitch);
+
+    Take take = play(-sharp, seconds + kSpareSeconds);
+    TrimToAttack(take);
+    FadeOutAt(take, seconds, seconds);
+    Normalise(take, kSampleLevelDb, kSamplePeak);
+    return take;
+}
+
+}  // namespace
+
+void RenderInstrument(int program, const std::filesystem::path& folder) {
+    Synthesiser synthesiser(kSampleRate, Synthesiser::Space::Dry);
+    synthesiser.SelectProgram(program);
+    for (SW::FXSound id = SW::kFirstSample; id <= SW::kLastSample; id = id + 1) {
+        const SW::SampleInfo sample = *SW::DescribeSample(id);
+        Save(RenderSample(synthesiser, sample), folder / (SW::SampleFileName(sample) + ".wav"));
+    }
+}
+
+}  // namespace render_sound

@@ -36,6 +36,8 @@ struct Settings {
     bool lowLatencyAudio = from.Flag("lowLatencyAudio");
     bool proAudio = from.Flag("proAudio");
     std::string policiesUrl = from.Text("policiesUrl");
+    // The content servers, one for each environment from Local_Dev to HXR_LIVE; each ends with "/".
+    std::vector<std::string> contentServerUrls = from.Texts("contentServerUrls");
     std::string storeUrl = from.Text("storeUrl");
     std::string supportAddress = from.Text("supportAddress");
 };

@@ -14,18 +14,19 @@ void Scenes::Register(std::string name, std::function<void()> builder) {
     }
 }
 
-bool Scenes::Load(std::string_view name) {
-    const auto load = LoadAsync(name);
+bool Scenes::Load(std::string_view name, LoadSceneMode mode) {
+    const auto load = LoadAsync(name, mode);
     if (load) load->progress = SceneLoad::kReady;
     return load != nullptr;
 }
 
-std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name) {
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name, LoadSceneMode mode) {
     if (!Find(name)) {
         base::console::Error("There is no scene \"" + std::string(name) + "\"");
         return nullptr;
     }
     _pendingName = name;
+    _pendingMode = mode;
     _pending = std::make_shared<SceneLoad>();
     return _pending;
 }
@@ -43,7 +44,8 @@ void Scenes::RunPendingLoad() {
     if (!wasReady || !_pending->allowActivation) return;
 
     const auto load = std::exchange(_pending, nullptr);
-    ChangeTo(Scene(*Find(_pendingName)));
+    const Scene scene = *Find(_pendingName);
+    _pendingMode == LoadSceneMode::Single ? ChangeTo(scene) : AddToActive(scene);
     load->progress = 1;
     load->isDone = true;
 }
@@ -51,6 +53,11 @@ void Scenes::RunPendingLoad() {
 Scenes::Scene* Scenes::Find(std::string_view name) {
     const auto found = std::ranges::find(_scenes, name, &Scene::name);
     return found == _scenes.end() ? nullptr : &*found;
+}
+
+void Scenes::AddToActive(const Scene& scene) const {
+    Guarded([&] { Build(scene.builder); });
+    Guarded([&] { loaded(scene.name); });
 }
 
 void Scenes::ChangeTo(const Scene& scene) {

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// An additive load adds a scene's objects to those that are there, and leaves the active scene as it is.
+enum class LoadSceneMode { Single, Additive };
+
 struct SceneLoad {
     static constexpr float kReady = 0.9f;
 
@@ -27,8 +30,8 @@ public:
 
     // Both change the scene at the end of a frame. An unknown name loads nothing (false, null); a later request
     // replaces one still pending.
-    bool Load(std::string_view name);
-    std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
+    bool Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<SceneLoad> LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 
     // Empty before the first load.
     const std::string& ActiveName() const { return _active; }
@@ -49,10 +52,12 @@ private:
     };
     Scene* Find(std::string_view name);
     void ChangeTo(const Scene& scene);
+    void AddToActive(const Scene& scene) const;
 
     std::vector<Scene> _scenes;
     std::string _active;
     std::string _pendingName;
+    LoadSceneMode _pendingMode = LoadSceneMode::Single;
     std::shared_ptr<SceneLoad> _pending;
 };
 

@@ -42,7 +42,7 @@ public:
     void OnQuit() override;
 
 private:
-    void InitializeAwake();
+    static void InitializeAwake();
     static void InitTween();
 
     // Sorted by interface only when they are called: a manager registers before its subclass is constructed.

@@ -70,6 +70,7 @@ public:
 
 private:
     void OnBackKey();
+    static void PrepareToLeave();
     // Schedules the reminders for the next two evenings.
     static void UpdatePush();
 

@@ -1,12 +1,13 @@
 // The kinds of scene, and what a scene's controller offers the scene registry.
 #pragma once
 
+#include "engine/core/scenes.h"
+
 namespace SW {
 
 enum class SceneType : int { None, Logo, Title, Lobby, Ingame, Sync, Loading, Max };
 
-// Whether a load replaces the loaded scenes or adds to them.
-enum class LoadSceneMode { Single, Additive };
+using engine::LoadSceneMode;
 
 struct ISceneControllerBase {
     virtual ~ISceneControllerBase() = default;

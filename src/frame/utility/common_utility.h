@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/draw/tintable.h"
 #include "frame/utility/wait_second.h"
 #include "frame/vocabulary.h"
 
@@ -30,12 +31,12 @@ RoutineHandle InvokeDelay(Action action, float delay);
 RoutineHandle InvokeDelayRepeat(std::function<bool()> action, float delay, int count);
 
 // The colour of the object's sprite renderer, or else of its UI graphic. It must have one of the two.
-Color GetColor(const Object& object);
-void SetColor(const Object& object, Color color);
+// A `target` names a colour of the sprite renderer's material instead.
+Color GetColor(const Object& object, const std::string& target = {});
+void SetColor(Object& object, Color color, const std::string& target = {});
 float GetAlpha(const Object& object);
 void SetAlpha(const Object& object, float alpha);
-// For an image, a text or a sprite renderer itself.
-void SetAlpha(Component& graphic, float alpha);
+void SetAlpha(engine::Tintable& graphic, float alpha);
 
 // Absent objects are skipped.
 void SetActive(Ref<Object> object, bool active);

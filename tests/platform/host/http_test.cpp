@@ -1,0 +1,88 @@
+#include <future>
+
+#include "engine/application.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace platform {
+namespace {
+
+using engine::application::SendHttp;
+using support::LoopbackServer;
+using support::ServerRequest;
+using support::ServerResponse;
+using testing::Contains;
+using testing::Pair;
+
+class Http : public support::EngineTest {
+protected:
+    Http() { host.online = true; }
+
+    HttpTransfer Fetch(const HttpRequest& request) {
+        int completions = 0;
+        const auto transfer = SendHttp(request, [&](const HttpTransfer&) { ++completions; });
+        EXPECT_FALSE(transfer->IsDone());
+        EXPECT_TRUE(StepUntil([&] { return transfer->IsDone(); }, 60));
+        Step();
+        EXPECT_EQ(completions, 1);
+        return *transfer;
+    }
+
+    LoopbackServer echo{[](const ServerRequest& request) -> ServerResponse {
+        if (request.target == "/moved") return {302, "", {{"Location", "/"}}};
+        if (request.target == "/to-a-file") return {302, "", {{"Location", "file:///etc/passwd"}}};
+        return {request.target == "/missing" ? 404 : 200, request.method + request.body, {{"X-Answer", "yes"}}};
+    }};
+};
+
+TEST_F(Http, CarriesMethodsHeadersAndBytesBothWays) {
+    const std::string bytes = std::string(300'000, '\0') + "\xFF\r\n";
+    for (const std::string method : {"POST", "PUT", "PATCH", "DELETE"}) {
+        const HttpTransfer answer =
+            Fetch({method, echo.Url(), {{"X-Token", "t"}, {"Content-Type", "image/gif"}}, bytes});
+        EXPECT_TRUE(answer.Succeeded()) << answer.error;
+        EXPECT_TRUE(answer.body == method + bytes) << method;
+        EXPECT_EQ(answer.progress, 1);
+        EXPECT_THAT(answer.headers, Contains(Pair("x-answer", "yes")));
+        EXPECT_THAT(echo.Requests().back().headers, Contains(Pair("X-Token", "t")));
+    }
+    EXPECT_EQ(Fetch({.url = echo.Url("/moved")}).body, "GET");
+}
+
+TEST_F(Http, AnErrorStatusKeepsItsBody) {
+    const HttpTransfer answer = Fetch({.url = echo.Url("/missing")});
+    EXPECT_EQ(answer.outcome, HttpOutcome::ErrorStatus);
+    EXPECT_EQ(answer.status, 404);
+    EXPECT_EQ(answer.body, "GET");
+}
+
+TEST_F(Http, RefusesWhatCouldSmuggleAHeaderOrReadAFile) {
+    const std::vector<HttpRequest> requests{{.url = echo.Url(), .headers = {{"A", "b\r\nC: d"}}},
+                                            {.url = echo.Url(), .headers = {{"A\nB", "c"}}},
+                                            {.method = "GET / HTTP/1.1\r\nA:", .url = echo.Url()},
+                                            {.url = "file:///etc/passwd"}};
+    for (const HttpRequest& request : requests) EXPECT_EQ(Fetch(request).outcome, HttpOutcome::ConnectionFailed);
+    EXPECT_TRUE(echo.Requests().empty());
+    EXPECT_EQ(Fetch({.url = echo.Url("/to-a-file")}).outcome, HttpOutcome::ConnectionFailed);
+}
+
+TEST_F(Http, NothingLeavesWhileOfflineOrOnceCancelled) {
+    SendHttp({.url = echo.Url()}, [](const HttpTransfer&) { ADD_FAILURE() << "called back"; })->Cancel();
+    Step(2);
+    host.online = false;
+    EXPECT_EQ(Fetch({.url = echo.Url()}).outcome, HttpOutcome::ConnectionFailed);
+    EXPECT_TRUE(echo.Requests().empty());
+}
+
+TEST_F(Http, ASilentServerTimesOut) {
+    std::promise<void> release;
+    const LoopbackServer silent([released = release.get_future().share()](const ServerRequest&) {
+        released.wait();
+        return ServerResponse{};
+    });
+    EXPECT_EQ(Fetch({.url = silent.Url(), .timeoutSeconds = 0.1f}).outcome, HttpOutcome::TimedOut);
+    release.set_value();
+}
+
+}  // namespace
+}  // namespace platform

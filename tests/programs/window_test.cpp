@@ -1,0 +1,130 @@
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "engine/core/time.h"
+#include "engine/draw/screen.h"
+#include "engine/input/input.h"
+#include "platform/desktop/desktop_host.h"
+#include "support/error_watch.h"
+#include "support/shell.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// An X server of the test's own, which DISPLAY names while it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+        : _server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -noreset -nolisten tcp", "re")) {
+        _process = ReadNumber();
+        setenv("DISPLAY", fmt::format(":{}", ReadNumber()).c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        kill(_process, SIGTERM);
+        pclose(_server);
+        unsetenv("DISPLAY");
+    }
+
+private:
+    int ReadNumber() {
+        std::array<char, 32> line{};
+        if (!std::fgets(line.data(), line.size(), _server)) throw std::runtime_error("Xvfb did not start");
+        return std::stoi(line.data());
+    }
+
+    std::FILE* _server;
+    pid_t _process = 0;
+};
+
+class RealWindow : public testing::Test {
+protected:
+    RealWindow() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        host = platform::CreateDesktopHost("Strumwell", platform::NetworkMode::Off);
+        game = std::make_unique<app::Game>(*host, platform::GameOptions{.dataFolder = folder.Path()},
+                                           app::Launch{"Gallery", [this] { errors.Attach(); }});
+    }
+
+    // %1 is the game's window.
+    static void Xdotool(const std::string& commands) {
+        const auto result = support::RunShell("xdotool search --sync --name Strumwell " + commands);
+        ASSERT_EQ(result.status, 0) << result.err;
+    }
+
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition) const {
+        constexpr int kMostSteps = 300;
+        for (int step = 0; step < kMostSteps && !condition(); ++step) game->Step();
+        return condition();
+    }
+
+    void Resize(int width, int height, int screenHeight) const {
+        Xdotool(fmt::format("windowmove %1 0 0 windowsize --sync %1 {} {}", width, height));
+        ASSERT_TRUE(StepUntil([=] { return engine::screen::Capture().height == screenHeight; }));
+    }
+
+    [[nodiscard]] bool StepUntilTouch(engine::TouchPhase phase) const {
+        return StepUntil([phase] { return !Input().Touches().empty() && Input().Touches()[0].phase == phase; });
+    }
+
+    static engine::Input& Input() { return engine::Global<engine::Input>(); }
+
+    VirtualDisplay display;
+    support::TempFolder folder;
+    support::ErrorWatch errors;
+    std::unique_ptr<platform::Host> host;
+    std::unique_ptr<app::Game> game;
+};
+
+TEST_F(RealWindow, TheMouseIsAFingerOnTheScreenBetweenTheBars) {
+    struct Case {
+        int width, height, screenHeight;
+        // Where the screen's point (180, 960) is in the window.
+        int x, y;
+    };
+    for (const Case& window : {Case{800, 640, 640, 310, 160}, Case{180, 1000, 320, 45, 420}}) {
+        Resize(window.width, window.height, window.screenHeight);
+        Xdotool(fmt::format("mousemove --window %1 {} {} click 1", window.x, window.y));
+        ASSERT_TRUE(StepUntilTouch(engine::TouchPhase::Began));
+        EXPECT_NEAR(Input().Touches()[0].position.x, 180, 4);
+        EXPECT_NEAR(Input().Touches()[0].position.y, 960, 4);
+        EXPECT_TRUE(StepUntilTouch(engine::TouchPhase::Ended));
+    }
+}
+
+TEST_F(RealWindow, KeysAndTheWheelArrive) {
+    Input().placeLaneKey = [](int lane, std::optional<base::Vec2>& place) { place = base::Vec2(lane, 0); };
+    Xdotool("windowfocus --sync %1 mousemove --window %1 20 20 click 4");
+    EXPECT_TRUE(StepUntil([] { return Input().Wheel().y > 0; }));
+    support::RunShell("xdotool key j");
+    ASSERT_TRUE(StepUntilTouch(engine::TouchPhase::Began));
+    EXPECT_EQ(Input().Touches()[0].position.x, 2);
+    support::RunShell("xdotool key Escape");
+    EXPECT_TRUE(StepUntil([] { return Input().BackPressed(); }));
+}
+
+TEST_F(RealWindow, LosingTheFocusStopsTimeAndSigtermQuits) {
+    Xdotool("windowfocus --sync %1");
+    ASSERT_TRUE(StepUntil([] { return engine::time::Frame() > 20; }));
+    support::RunShell("xdotool search --maxdepth 0 --name '' windowfocus %1");
+    ASSERT_TRUE(StepUntil([this] { return game->IsInBackground(); }));
+    const float leftAt = engine::time::Real();
+    game->Step();
+    Xdotool("windowfocus --sync %1");
+    ASSERT_TRUE(StepUntil([this] { return !game->IsInBackground(); }));
+    EXPECT_EQ(engine::time::Real(), leftAt);
+
+    std::raise(SIGTERM);
+    EXPECT_TRUE(StepUntil([this] { return game->HasQuit(); }));
+}
+
+}  // namespace

@@ -12,9 +12,10 @@
 namespace art {
 namespace {
 
-constexpr int kPageSide = 2048;
+// Small enough to be read within a frame or two when it is first drawn.
+constexpr int kPageSide = 1024;
 // A sprite of more texels gets a page to itself, which is loaded only when that sprite is shown.
-constexpr int kLargestSharedArea = 640 * 640;
+constexpr int kLargestSharedArea = 512 * 512;
 // One texel of the renderer's smallest mipmap. Sprites lie on a grid of this pitch, with their edges repeated this far
 // outward, so that no neighbour ever bleeds in.
 constexpr int kMargin = 8;

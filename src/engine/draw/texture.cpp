@@ -57,12 +57,14 @@ void Texture::SetPixels(Bitmap bitmap) {
 
 const platform::DeviceTexture& Texture::OnDevice(platform::Renderer& renderer) const {
     _drawn = true;
-    if (!_onDevice) {
-        // Packaged art is rasterised finer than it is shown; pictures made at run time are not.
-        const bool packaged = !_file.empty();
-        _onDevice = Pixels().pixels.empty() ? renderer.Upload(Bitmap::Filled(1, 1), false)
-                                            : renderer.Upload(Pixels(), packaged);
-        if (packaged) _bitmap.reset();
+    if (_onDevice) return *_onDevice;
+    if (Pixels().pixels.empty()) {
+        _onDevice = renderer.Upload(Bitmap::Filled(1, 1), false);
+    } else if (_file.empty()) {
+        _onDevice = renderer.Upload(*_bitmap, false);
+    } else {
+        // Packaged art is rasterised finer than it is shown, and can be read again.
+        _onDevice = renderer.Upload(*std::exchange(_bitmap, std::nullopt), true);
     }
     return *_onDevice;
 }

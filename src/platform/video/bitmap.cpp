@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include <SDL_image.h>
 
@@ -11,8 +10,6 @@
 namespace platform {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 // Takes over the source, which may be null.
 std::optional<Bitmap> LoadBitmap(SDL_RWops* source) {
     Surface surface(source ? IMG_Load_RW(source, 1) : nullptr, SDL_FreeSurface);
@@ -20,10 +17,9 @@ std::optional<Bitmap> LoadBitmap(SDL_RWops* source) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kBitmapFormat, 0));
     }
     if (!surface) return std::nullopt;
-    Bitmap bitmap = Bitmap::Filled(surface->w, surface->h);
-    SDL_ConvertPixels(bitmap.width, bitmap.height, kBitmapFormat, surface->pixels, surface->pitch, kBitmapFormat,
-                      bitmap.pixels.data(), Pitch(bitmap));
-    return bitmap;
+    // Rows of four-byte pixels have no padding.
+    const auto* first = static_cast<const Pixel*>(surface->pixels);
+    return Bitmap{surface->w, surface->h, {first, first + static_cast<std::size_t>(surface->w) * surface->h}};
 }
 
 }  // namespace
@@ -58,9 +54,7 @@ std::optional<Bitmap> ReadImage(const std::filesystem::path& file) {
 }
 
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-                                                             bitmap.height, 32, Pitch(bitmap), kBitmapFormat),
-                          SDL_FreeSurface);
+    const Surface surface = ViewOf(bitmap);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowVideoError("cannot write " + file.string());
 }
 

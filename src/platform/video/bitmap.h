@@ -14,7 +14,7 @@ namespace platform {
 
 // Straight (not premultiplied) sRGB.
 struct Pixel {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    std::uint8_t r, g, b, a;
 
     static Pixel From(base::Color color);
     base::Color ToColor() const;

@@ -16,7 +16,7 @@ constexpr Pixel kBarColor{0x14, 0x10, 0x20, 0xFF};
 // The art build leaves margins for this many halvings.
 constexpr int kDeepestMipmap = 3;
 // Leans toward the larger mipmap, which is sharper and does not yet shimmer.
-constexpr float kMipmapBias = -0.5f;
+constexpr float kMipmapBias = -0.6f;
 
 using SharedWindow = std::shared_ptr<SDL_Window>;
 // Textures share it weakly: SDL frees them together with their renderer.
@@ -28,19 +28,36 @@ SDL_BlendMode PremultipliedBlend() {
 }
 
 template <class Function>
-Function* GlFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+Function& Gl(const char* name) {
+    void* address = SDL_GL_GetProcAddress(name);
+    if (!address) ThrowVideoError(name);
+    return *reinterpret_cast<Function*>(address);
 }
 
-// SDL has no mipmaps of its own, but leaves alone what is set on the texture behind its back.
-void AddMipmaps(SDL_Texture* texture) {
-    const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
-    const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+Surface Halved(const Surface& larger) {
+    Surface half(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(larger->w / 2, 1), std::max(larger->h / 2, 1), 32, kBitmapFormat),
+        SDL_FreeSurface);
+    if (!half || SDL_SoftStretchLinear(larger.get(), nullptr, half.get(), nullptr) != 0)
+        ThrowVideoError("cannot make a mipmap");
+    return half;
+}
+
+// SDL has no mipmaps of its own, but leaves alone what is set on the texture behind its back. They are made here, as
+// a software driver spends a tenth of a second compiling shaders for its first glGenerateMipmap.
+void AddMipmaps(SDL_Texture* texture, const Bitmap& bitmap) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    Gl<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
+    Surface picture = ViewOf(bitmap);
+    for (int level = 1; level <= kDeepestMipmap; ++level) {
+        picture = Halved(picture);
+        Gl<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8, picture->w, picture->h, 0, GL_RGBA,
+                                                   GL_UNSIGNED_BYTE, picture->pixels);
+    }
+    auto& set = Gl<decltype(glTexParameterf)>("glTexParameterf");
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
 }
 
@@ -68,20 +85,19 @@ public:
         _device.reset(device, SDL_DestroyRenderer);
     }
 
-    std::unique_ptr<DeviceTexture> Upload(const Bitmap& bitmap, bool mipmaps) override {
+    std::unique_ptr<DeviceTexture> Upload(Bitmap bitmap, bool mipmaps) override {
         SDL_Texture* handle =
             SDL_CreateTexture(_device.get(), kBitmapFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
         if (!handle) ThrowVideoError("cannot make a texture");
         auto texture = std::make_unique<SdlTexture>(_device, handle);
 
         // SDL premultiplies only ARGB, but all that matters to it is that alpha is the top byte.
-        Bitmap premultiplied = bitmap;
         SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), Pitch(bitmap),
-                             SDL_PIXELFORMAT_ARGB8888, premultiplied.pixels.data(), Pitch(bitmap));
-        SDL_UpdateTexture(handle, nullptr, premultiplied.pixels.data(), Pitch(bitmap));
+                             SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), Pitch(bitmap));
+        SDL_UpdateTexture(handle, nullptr, bitmap.pixels.data(), Pitch(bitmap));
         SDL_SetTextureBlendMode(handle, PremultipliedBlend());
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-        if (mipmaps) AddMipmaps(handle);
+        if (mipmaps) AddMipmaps(handle, bitmap);
         return texture;
     }
 

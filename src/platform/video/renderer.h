@@ -38,7 +38,7 @@ public:
     virtual ~Renderer() = default;
 
     // Mipmaps keep a picture smooth when it is drawn far smaller than it is.
-    virtual std::unique_ptr<DeviceTexture> Upload(const Bitmap& bitmap, bool mipmaps) = 0;
+    virtual std::unique_ptr<DeviceTexture> Upload(Bitmap bitmap, bool mipmaps) = 0;
 
     // Paints the bars and clears the screen. Gives the screen's size in real pixels.
     virtual base::Vec2 Begin(base::Color background) = 0;

@@ -19,7 +19,7 @@ public:
     void MissionComplete(int category);
 
 private:
-    void Spin(GameData::MissionInfoData& mission);
+    void Spin(const GameData::MissionInfoData& mission);
     void Stamp(GameData::MissionInfoData& mission);
     void SaveAndReport(MISSION minor, int rewardId);
 };

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "data/tables/music_rows.h"
+#include "frame/utility/global_value_utility.h"
 
 namespace SWUtility {
-
-enum class MusicSortType { StageNumberAsc, StageNumberDesc, PointAsc, PointDesc, Max };
 
 using MusicRows = std::vector<const SW::MusicInfoCSVData*>;
 

@@ -1,6 +1,8 @@
 // What the outside services have in common: how they are reached and how they fail.
 #pragma once
 
+#include <concepts>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,7 +15,13 @@ namespace sdk {
 // The text of an error, or nothing on success.
 using Error = std::optional<std::string>;
 
-// The implementation of a service interface that the application installed with engine::SetGlobal.
+// The game then reaches it as Service<Interface>(); start-up wiring and tests also as Service<Implementation>().
+template <class Interface, std::derived_from<Interface> Implementation>
+Implementation& Install(std::shared_ptr<Implementation> service) {
+    engine::SetGlobal<Interface>(service);
+    return engine::SetGlobal(std::move(service));
+}
+
 template <class Interface>
 Interface& Service() {
     if (Interface* installed = engine::FindGlobal<Interface>()) return *installed;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/record.h"
 #include "base/signal.h"
 #include "sdk/common/service.h"
 
@@ -28,6 +29,7 @@ struct Achievement {
 
     std::string id;
     double percent = 0;
+    RECORD(id, percent)
 
     bool IsCompleted() const { return percent >= kComplete; }
 };

@@ -1,0 +1,114 @@
+#include "data/commands/mission_play_data.h"
+
+#include <stdexcept>
+
+#include "base/text/format.h"
+#include "data/commands/attendence_utility.h"
+#include "data/language/language_utility.h"
+#include "data/lookups/key_value_info_utility.h"
+#include "data/lookups/row_lookups.h"
+#include "data/player/data_manager.h"
+#include "data/save/off_line_data_manager.h"
+#include "services/notifications/notification_manager.h"
+#include "ui/message/message_box_utility.h"
+
+namespace SW {
+namespace {
+
+using Shared::Models::Dto::MissionCategory;
+
+constexpr int kDefaultResetHours = 6;
+
+GameData::MissionInfoData& FindOrRestoreMission(int category) {
+    if (auto* mission = DataManager::MissionsInfo().FindByCategory(category)) return *mission;
+
+    LocalMissionInfo& stored = OffLineDataManager::Instance().PlayGameData.MissionInfoes();
+    stored.Save();
+    stored.DefaultData();
+    stored.Load();
+    OffLineDataManager::Instance().SaveGameData();
+    if (auto* mission = DataManager::MissionsInfo().FindByCategory(category)) return *mission;
+    throw std::runtime_error("Mission is null");
+}
+
+void GrantReward(const Shared::Models::Results::MissionCompleteResult& result) {
+    for (const auto& [currency, count] : {std::pair{Currency::Ap, result.Ap.Count},
+                                          {Currency::Gold, result.Gold.Count},
+                                          {Currency::Ruby, result.Ruby.Count}}) {
+        if (count <= 0) continue;
+        DataManager::PlayerInfo().ChangeWallet(currency, count);
+        CommonDebug::Logf("add {0} +{1}", base::EnumName(currency), count);
+    }
+}
+
+void CloseCycle() {
+    const int hours = SWUtility::KeyValueInfoUtility::GetValue<int>("ROULETTET_RESET_HOUR");
+    const auto wait = base::TimeSpan::FromHours(hours > 0 ? hours : kDefaultResetHours);
+    DataManager::PlayerInfo().NextAttendenceUseTime = (base::DateTime::UtcNow() + wait).ToLocalTime();
+
+    const Ref<NotificationManager> notifications = NotificationManager::Instance();
+    if (!notifications) return;
+    using SWUtility::LanguageUtility::GetDescription;
+    notifications->RegistLocalNotification(base::EnumName(NotificationCategory::AttandecneReward),
+                                           GetDescription("PUSH_SOFTLAUNCHING_TITLE"),
+                                           GetDescription("PUSH_ROULETTE_MSG"), wait.TotalSeconds(), /*repeats=*/false);
+}
+
+}  // namespace
+
+const MissionCSVData* MissionPlayData::GetMissionInfo(int category) {
+    GameData::MissionInfoData& mission = FindOrRestoreMission(category);
+    const MissionCSVData* row = SWUtility::MissionInfoUtility::GetMissionCSVData(mission.Id);
+    GameData::PlayerInfoData& player = DataManager::PlayerInfo();
+    if (!player.IsValidAttendenceUse() && player.NextAttendenceUseRemaindTime() == base::TimeSpan()) {
+        CommonDebug::Logf("미션초기화!! missionIndex:{0}", mission.Id);
+        if (row) {
+            mission.ProcessStep = 0;
+            player.AttendenceUseCount = row->MaxCount;
+            player.NextAttendenceUseTime = player.NextRouletUseTime = base::DateTime::Now();
+        }
+    }
+    PlayDataResultProcess(MISSION::GET_MISSION);
+    return row;
+}
+
+void MissionPlayData::MissionComplete(int category) {
+    CommonDebug::Logf("MissionComplete Start {0}", category);
+    GetMissionInfo(category);
+    GameData::MissionInfoData& mission = FindOrRestoreMission(category);
+
+    const auto kind = static_cast<MissionCategory>(category);
+    if (kind == MissionCategory::DailyRewardRoulette || kind == MissionCategory::DailyRewardLogin) {
+        if (const int remaining = mission.RemainCount(); remaining <= 0) {
+            SWUtility::MessageBoxUtility::MessageBoxConfirmCancel(base::Format("mission RemainCount {0}", remaining),
+                                                                  {});
+            return;
+        }
+        mission.RewaredDt = base::DateTimeOffset::Now();
+        kind == MissionCategory::DailyRewardRoulette ? Spin(mission) : Stamp(mission);
+    }
+    PlayDataResultProcess(MISSION::GET_MISSION);
+}
+
+void MissionPlayData::Spin(const GameData::MissionInfoData& mission) {
+    const auto result = SWUtility::AttendenceUtility::GenerateRewardCompleteDailyRoulette(mission);
+    GrantReward(result);
+    SaveAndReport(MISSION::ROULET_MISSON_COMPLETE, result.RewardId);
+}
+
+void MissionPlayData::Stamp(GameData::MissionInfoData& mission) {
+    const auto result = SWUtility::AttendenceUtility::GenerateRewardCompleteDailyLogin(mission);
+    ++mission.ProcessStep;
+    if (mission.RemainCount() <= 0) CloseCycle();
+    GrantReward(result);
+    DataManager::PlayerInfo().AttendenceUseCount = mission.RemainCount();
+    SaveAndReport(MISSION::ATTANDENCE_MISSON_COMPLETE, result.RewardId);
+}
+
+void MissionPlayData::SaveAndReport(MISSION minor, int rewardId) {
+    OffLineDataManager::Instance().SaveGameData();
+    SendParameterCallback(minor, rewardId);
+    PlayDataResultProcess(minor);
+}
+
+}  // namespace SW

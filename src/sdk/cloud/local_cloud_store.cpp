@@ -1,0 +1,105 @@
+#include "sdk/cloud/local_cloud_store.h"
+
+#include <system_error>
+#include <utility>
+
+#include "base/console.h"
+#include "base/files.h"
+#include "engine/application.h"
+
+namespace sdk {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::application::Post;
+
+// A file that is there but cannot be read must not pass for a removed key.
+std::string ReadValue(const fs::path& file) {
+    if (auto value = base::ReadFile(file)) return *std::move(value);
+    if (fs::exists(file)) throw std::system_error(std::make_error_code(std::errc::io_error), file.string());
+    return {};
+}
+
+void WriteValue(const fs::path& file, const std::string& value) {
+    if (value.empty()) {
+        fs::remove(file);
+    } else {
+        base::ReplaceFile(file, value);
+    }
+}
+
+}  // namespace
+
+LocalCloudStore::LocalCloudStore(fs::path cloudFolder, fs::path seenFolder, const std::vector<std::string>& keys)
+    : _cloudFolder(std::move(cloudFolder)), _seenFolder(std::move(seenFolder)) {
+    for (const std::string& key : keys) _seen[key] = base::ReadFile(_seenFolder / key).value_or("");
+}
+
+std::string LocalCloudStore::GetString(const std::string& key) const {
+    for (const Values* values : {&_unsent, &_seen}) {
+        if (const auto found = values->find(key); found != values->end()) return found->second;
+    }
+    return {};
+}
+
+void LocalCloudStore::SetString(const std::string& key, std::string value) {
+    _unsent[key] = std::move(value);
+}
+
+// The files are exchanged inside the call, so that quitting right after a save loses nothing.
+void LocalCloudStore::Synchronise() {
+    bool success = false;
+    try {
+        success = !failures.unreachable && Exchange();
+    } catch (const std::system_error& error) {
+        base::console::Error(std::string("The cloud folder cannot be used: ") + error.what());
+        Post([this, text = Error(error.what())] { userChanged(CloudAccountStatus::NoAccount, text); });
+    }
+    Post([this, success] { synchroniseComplete(success); });
+}
+
+bool LocalCloudStore::Exchange() {
+    Download();
+    if (!std::exchange(_hasSynchronised, true)) Post([this] { userChanged(CloudAccountStatus::Available, {}); });
+    if (_unsent.empty()) return true;
+
+    if (failures.quotaExceeded) AnnounceChange(CloudChangeReason::QuotaViolationChange);
+    if (_unannouncedChanges > 0) {
+        _unsent.clear();
+        return false;
+    }
+    Upload();
+    return true;
+}
+
+void LocalCloudStore::Download() {
+    bool changed = false;
+    for (auto& [key, seen] : _seen) {
+        std::string value = ReadValue(_cloudFolder / key);
+        if (value == seen) continue;
+        WriteValue(_seenFolder / key, value);
+        seen = std::move(value);
+        changed = true;
+    }
+    if (!changed) return;
+    AnnounceChange(_hasSynchronised ? CloudChangeReason::ServerChange : CloudChangeReason::InitialSyncChange);
+}
+
+void LocalCloudStore::Upload() {
+    for (const auto& [key, value] : _unsent) {
+        WriteValue(_cloudFolder / key, value);
+        _seen[key] = value;
+        WriteValue(_seenFolder / key, value);
+    }
+    _unsent.clear();
+}
+
+void LocalCloudStore::AnnounceChange(CloudChangeReason reason) {
+    ++_unannouncedChanges;
+    Post([this, reason] {
+        --_unannouncedChanges;
+        savedDataChanged(reason);
+    });
+}
+
+}  // namespace sdk

@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "platform/audio/sound_file.h"
+#include "platform/desktop/desktop_host.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using platform::Mixer;
+
+class SoundOnPress : public engine::Component {
+public:
+    explicit SoundOnPress(engine::AudioClipPtr clip) : _clip(std::move(clip)) {}
+
+    void OnFrame() override {
+        for (const engine::Touch& touch : engine::Global<engine::Input>().Touches()) {
+            if (touch.phase == engine::TouchPhase::Began) Owner().GetOrAdd<engine::AudioSource>().PlayOneShot(_clip);
+        }
+    }
+
+private:
+    engine::AudioClipPtr _clip;
+};
+
+engine::AudioClipPtr MakeBlip(Mixer& mixer, const std::filesystem::path& file) {
+    platform::WavWriter::Create(file, Mixer::kSampleRate, 1)->Write(std::vector(Mixer::kBlockFrames, 0.5f));
+    return std::make_shared<engine::AudioClip>(engine::AudioClip{"blip", mixer.Load(file)});
+}
+
+// Pulls blocks at a sound card's pace, and notes when one first holds sound.
+class ListeningCard {
+public:
+    explicit ListeningCard(Mixer& mixer) {
+        mixer.SetPulledByOutput(true);
+        _thread = std::jthread([this, &mixer](const std::stop_token& stop) {
+            std::array<float, Mixer::kBlockFrames * Mixer::kChannels> block{};
+            for (auto due = Clock::now(); !stop.stop_requested(); due += kBlockLength) {
+                std::this_thread::sleep_until(due);
+                mixer.Render(block);
+                const bool sounds = std::ranges::any_of(block, [](float sample) { return std::abs(sample) > 0.05f; });
+                if (sounds && !std::exchange(_wasSounding, true)) _onset = Clock::now();
+                _wasSounding = sounds;
+            }
+        });
+    }
+
+    Clock::duration TimeToOnsetAfter(Clock::time_point moment) const {
+        while (_onset.load() < moment && Clock::now() < moment + 1s) std::this_thread::sleep_for(1ms);
+        return _onset.load() < moment ? 1s : _onset.load() - moment;
+    }
+
+private:
+    static constexpr auto kBlockLength = Clock::duration(1s) * Mixer::kBlockFrames / Mixer::kSampleRate;
+
+    bool _wasSounding = false;
+    std::atomic<Clock::time_point> _onset{};
+    std::jthread _thread;
+};
+
+void PushMouse(bool down) {
+    SDL_Event event{
+        .button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = down}};
+    SDL_PushEvent(&event);
+}
+
+// Presses at uneven moments, then quits the game. Sorted, in milliseconds.
+std::vector<double> MeasurePresses(const ListeningCard& card) {
+    constexpr int kPresses = 300;
+    std::minstd_rand random;
+    std::vector<double> latencies;
+    for (int press = 0; press < kPresses; ++press) {
+        std::this_thread::sleep_for(30ms + random() % 17'000 * 1us);
+        const auto pressed = Clock::now();
+        PushMouse(true);
+        latencies.push_back(std::chrono::duration<double, std::milli>(card.TimeToOnsetAfter(pressed)).count());
+        PushMouse(false);
+    }
+    SDL_Event quit{SDL_QUIT};
+    SDL_PushEvent(&quit);
+    std::ranges::sort(latencies);
+    return latencies;
+}
+
+// On the desktop host, drawing included. The aim: under 10 ms at the 99th percentile.
+void PressToSoundInTheOutputBuffer(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    const support::TempFolder folder;
+    const auto host = platform::CreateDesktopHost("Strumwell benchmark", platform::NetworkMode::Off);
+    engine::Engine engine(*host, {.dataFolder = folder.Path()});
+    Mixer& mixer = engine::Global<engine::Audio>().Mixer();
+    engine::NewObject("tile").Add<SoundOnPress>(MakeBlip(mixer, folder / "blip.wav"));
+    const ListeningCard card(mixer);
+    engine.Step();
+
+    std::vector<double> latencies;
+    for ([[maybe_unused]] const auto iteration : state) {
+        const std::jthread player([&] { latencies = MeasurePresses(card); });
+        engine.Run();
+    }
+    state.counters["median_ms"] = latencies[latencies.size() / 2];
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+}
+BENCHMARK(PressToSoundInTheOutputBuffer)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -2,6 +2,7 @@
 // Takes what abc2midi made of a song. MARKED.mid adds the lane, start and event marks that midi2chart reads;
 // PLAIN.mid is the music alone, for the preview.
 
+#include <cmath>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -25,6 +26,15 @@ constexpr int kMarkVelocity = 88;
 std::vector<Note> Music(const Score& score) {
     std::vector<Note> notes = score.accompaniment;
     notes.insert(notes.end(), score.melody.begin(), score.melody.end());
+    return notes;
+}
+
+// A synthesiser's loudness goes with the square of the velocity, where the converter's goes with the velocity itself.
+std::vector<Note> PreviewMusic(const Score& score) {
+    std::vector<Note> notes = Music(score);
+    for (Note& note : notes) {
+        note.velocity = static_cast<int>(100 * std::sqrt(GuitarConverter::GetVelocityToVolume(note.velocity)));
+    }
     return notes;
 }
 
@@ -60,8 +70,11 @@ int main(int argc, char** argv) {
     }
     try {
         const songs::Score score = songs::ReadScore(argv[1]);
-        base::ReplaceFile(argv[2], songs::WriteMidi(songs::MusicWithMarks(score), score.microsecondsPerQuarter));
-        base::ReplaceFile(argv[3], songs::WriteMidi(songs::Music(score), score.microsecondsPerQuarter));
+        const auto write = [&](const char* file, std::vector<songs::Note> notes) {
+            base::ReplaceFile(file, songs::WriteMidi(std::move(notes), score.microsecondsPerQuarter, score.program));
+        };
+        write(argv[2], songs::MusicWithMarks(score));
+        write(argv[3], songs::PreviewMusic(score));
     } catch (const std::exception& error) {
         fmt::print(stderr, "song_arranger: {}: {}\n", argv[1], error.what());
         return 1;

@@ -36,7 +36,7 @@ void EndNotesAtRestrikes(std::vector<Note>& notes) {
 
 }  // namespace
 
-std::string WriteMidi(std::vector<Note> notes, int microsecondsPerQuarter) {
+std::string WriteMidi(std::vector<Note> notes, int microsecondsPerQuarter, int program) {
     EndNotesAtRestrikes(notes);
 
     // Sorted, the note-offs of a tick come before its note-ons.
@@ -47,7 +47,7 @@ std::string WriteMidi(std::vector<Note> notes, int microsecondsPerQuarter) {
     }
     std::ranges::sort(events);
 
-    std::string track = "\0\xFF\x51\3"s + BigEndian(microsecondsPerQuarter, 3);
+    std::string track = "\0\xFF\x51\3"s + BigEndian(microsecondsPerQuarter, 3) + "\0\xC0"s + BigEndian(program, 1);
     int position = 0;
     for (const auto& [tick, command, channel, pitch, velocity] : events) {
         track += VariableLength(tick - std::exchange(position, tick));

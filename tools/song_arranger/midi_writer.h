@@ -9,6 +9,6 @@
 namespace songs {
 
 // A note ends early where its pitch is struck again, since a pitch can sound only once at a time.
-std::string WriteMidi(std::vector<Note> notes, int microsecondsPerQuarter);
+std::string WriteMidi(std::vector<Note> notes, int microsecondsPerQuarter, int program);
 
 }  // namespace songs

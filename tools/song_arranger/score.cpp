@@ -44,6 +44,9 @@ std::vector<Note> ReadTrack(const MIDI::Track& track, Score& score) {
 
         const auto* message = event.As<MIDI::ChannelMessage>();
         if (!message) continue;
+        if (message->Command() == MIDI::ChannelCommand::ProgramChange && message->Channel() == 0) {
+            score.program = message->Data1();
+        }
         const int pitch = message->Data1();
         const int tick = position / kGridTicks * kGridTicks;
         if (message->StartsNote()) {

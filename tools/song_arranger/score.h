@@ -18,6 +18,8 @@ struct Note {
 
 struct Score {
     int microsecondsPerQuarter = 0;
+    // The General MIDI instrument of the preview.
+    int program = 0;
     int barTicks = 0;
     // Where the first full bar begins.
     int firstDownbeat = 0;

@@ -1,0 +1,30 @@
+#include "ui/popup/popup.h"
+
+#include "ui/popup/tween_animation_utility.h"
+#include "ui/screen/sorting_layer_controller.h"
+
+namespace SW {
+
+void Popup::Show(Action opened) {
+    _isShown = true;
+    AddPopUpIInterface();
+    Owner().SetActive(true);
+    if (const auto sorting = Owner().Get<SortingLayerController>()) sorting->Restack();
+    _transition.Cancel();
+    _transition =
+        SWUtility::TweenAnimationUtility::OpenPopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue, std::move(opened));
+}
+
+void Popup::Hide(Action closed) {
+    if (!_isShown) return;
+    _isShown = false;
+    RemovePopUpIInterface();
+    _transition.Cancel();
+    const Action retire = Tie(this, [this, closed = std::move(closed)] {
+        Retire();
+        closed();
+    });
+    _transition = SWUtility::TweenAnimationUtility::ClosePopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue, retire);
+}
+
+}  // namespace SW

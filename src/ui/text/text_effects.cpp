@@ -1,0 +1,75 @@
+#include "ui/text/text_effects.h"
+
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "frame/utility/wait_second.h"
+
+namespace SW {
+
+namespace UI {
+
+void TextScrollAnimation::OnFirstFrame() {
+    if (!_currentRectTransform) _currentRectTransform = Owner();
+    _originText = _originObject->Get<engine::Text>();
+}
+
+void TextScrollAnimation::OnFrame() {
+    const float boxWidth = _currentRectTransform->Size().x;
+    const float textWidth = _originObject->Size().x;
+    if (boxWidth > textWidth) {
+        _originObject->placement.position.x = 0;
+        if (const auto clone = std::exchange(_cloneText, nullptr)) clone->Owner().Destroy();
+    } else if (!_cloneText || boxWidth != _boxWidth || textWidth != _textWidth) {
+        _boxWidth = boxWidth;
+        _textWidth = textWidth;
+        if (!_cloneText) CreateClone();
+        Reset();
+    } else {
+        Move(*_originObject);
+        Move(_cloneText->Owner());
+    }
+}
+
+void TextScrollAnimation::CreateClone() {
+    Object& clone = Owner().AddChild(_originObject->name);
+    clone.localScale = _originObject->localScale;
+    clone.localAngles = _originObject->localAngles;
+    _cloneText = clone.Add<engine::Text>();
+}
+
+void TextScrollAnimation::Reset() {
+    limitPositionX = _boxWidth * _spacingRatio + _textWidth * _originObject->localScale.x;
+    _originObject->placement.position.x = 0;
+
+    _cloneText->SetText(_originText->GetText());
+    _cloneText->style = _originText->style;
+    _cloneText->color = _originText->color;
+    _cloneText->shadowColor = _originText->shadowColor;
+    _cloneText->outlineColor = _originText->outlineColor;
+    _cloneText->Owner().placement = _originObject->placement;
+    _cloneText->Owner().placement.position.x = -Direction() * limitPositionX;
+}
+
+void TextScrollAnimation::Move(Object& copy) const {
+    float& x = copy.placement.position.x;
+    x += engine::time::Delta() * _moveSpeed * Direction();
+    if (std::abs(x) > limitPositionX) x = -Direction() * limitPositionX;
+}
+
+}  // namespace UI
+
+void UnderLineText::SetLine() {
+    if (_text && _rt) _rt->SetSize({_text->PreferredWidth(), _heightOffset});
+}
+
+Routine LoadingTextCtrl::Animate() {
+    constexpr std::size_t kMostDots = 3;
+    const Ref<engine::Text> text = Owner().Get<engine::Text>();
+    for (std::size_t dots = 0;; dots = (dots + 1) % (kMostDots + 1)) {
+        text->SetText("Loading" + std::string(dots, '.'));
+        co_await WaitSecond::Get(dots == kMostDots ? 1 : 0.1f);
+    }
+}
+
+}  // namespace SW

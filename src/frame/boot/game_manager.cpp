@@ -15,6 +15,7 @@
 #include "services/analytics/social_manager.h"
 #include "services/promotion/live_tuning.h"
 #include "ui/screen/screen_setter.h"
+#include "ui/text/font_utility.h"
 
 namespace SW {
 namespace {
@@ -69,6 +70,7 @@ void GameManager::InitializeAwake() {
     SoundManager::Instance()->Initialize();
     OptionDataManager::Instance().LoadOptionData();
     CSVDataManager::Instance().DefaultLoadCSVData();
+    SWUtility::FontUtility::Instance().GetFontResource(OptionDataManager::Instance().LanguageType());
     KestrelFramework::LiveTuning::LiveTuning::Init();
     DataManager::Instance().Init();
     DataManager::Instance().LoadScrollPos();

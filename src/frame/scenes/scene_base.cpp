@@ -8,19 +8,21 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "frame/boot/game_manager.h"
-#include "frame/scenes/scene_loader.h"
 #include "services/server/packet_manager.h"
 #include "ui/message/message_box_utility.h"
+#include "ui/overlay/fade_in_out.h"
 #include "ui/overlay/loading_block_utility.h"
+#include "ui/screen/camera_manager.h"
 
 namespace SW {
 namespace {
 
-void TurnBlurOff() {}
+void TurnBlurOff() {
+    if (const auto cameras = CameraManager::Instance()) cameras->SetBlur(false);
+}
 
 bool IsBackKeyBlocked() {
-    const auto loader = SceneLoader::Instance();
-    return (loader && loader->IsSceneLoad());
+    return SWUtility::LoadingBlockUtility::IsLoading() || IsSceneChanging();
 }
 
 }  // namespace
@@ -47,6 +49,7 @@ void SceneBase::OnDestroy() {
         packets->OnPacketResult.Remove(BIND(this, SceneBase::PacketCallback));
     }
     RemoveDeviceNetworkStateCallback();
+    SWUtility::MessageBoxUtility::MessageBoxClear();
     _popUpList.clear();
     _appeardisappearList.clear();
     _sortingLayerAndOrderInfo.clear();

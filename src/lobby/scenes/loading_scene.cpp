@@ -2,6 +2,7 @@
 
 #include "frame/boot/game_manager.h"
 #include "frame/scenes/scene_loader.h"
+#include "ui/overlay/fade_in_out.h"
 
 namespace SW {
 
@@ -19,6 +20,7 @@ void LoadingScene::OnDestroy() {
 }
 
 Routine LoadingScene::LoadingProcess() {
+    FadeInOut::Instance()->FadeIn();
     co_await NextFrame();
     GameManager::SceneCtr()->LoadScene(GameManager::SceneCtr()->NextSceneType, true);
 }

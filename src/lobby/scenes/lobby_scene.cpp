@@ -1,6 +1,7 @@
 #include "lobby/scenes/lobby_scene.h"
 
 #include "frame/utility/wait_second.h"
+#include "ui/overlay/fade_in_out.h"
 
 namespace SW {
 
@@ -10,7 +11,8 @@ void LobbyScene::OnFirstFrame() {
 }
 
 Routine LobbyScene::StartLobbyScene() {
-    co_await NextFrame();
+    FadeInOut::Instance()->FadeIn();
+    co_await WaitSecond::Get(FadeInOut::Instance()->_fadeDurationTime);
     _sceneLoadedDone = true;
 }
 

@@ -5,6 +5,7 @@
 #include "frame/utility/wait_second.h"
 #include "play/sound/sound_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/overlay/fade_in_out.h"
 
 namespace SW {
 
@@ -16,7 +17,8 @@ void TitleScene::OnFirstFrame() {
 }
 
 Routine TitleScene::StartTitleScene() {
-    co_await NextFrame();
+    FadeInOut::Instance()->FadeIn();
+    co_await WaitSecond::Get(FadeInOut::Instance()->_fadeDurationTime);
     co_await Until([] { return AnalyticsManager::Instance()->IsInit(); });
 
     const auto sound = SoundManager::Instance();
@@ -30,7 +32,7 @@ Routine TitleScene::StartTitleScene() {
     LoginManager::Instance().StopAllCoroutine();
 
     SceneLoader::Instance()->_loadsceneType = SceneType::Lobby;
-    SceneLoader::Instance()->SceneLoad();
+    FadeInOut::Instance()->FadeOut();
 }
 
 void TitleScene::OnDownloadProgress(int /*currentCount*/, int /*maxCount*/, float downloadRate,

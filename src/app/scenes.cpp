@@ -1,6 +1,8 @@
 #include "engine/core/scenes.h"
 
+#include "app/gallery/gallery.h"
 #include "app/wiring.h"
+#include "engine/application.h"
 #include "lobby/scenes/scene_layouts.h"
 
 namespace app {
@@ -12,7 +14,7 @@ void RegisterScenes() {
     scenes.Register("Title", SW::BuildTitleScene);
     scenes.Register("Lobby", SW::BuildLobbyScene);
     scenes.Register("Loading", SW::BuildLoadingScene);
-    scenes.Register("Gallery", [] {});
+    if (engine::application::IsDeveloper()) scenes.Register("Gallery", BuildGalleryScene);
 }
 
 }  // namespace app

@@ -51,7 +51,7 @@ protected:
     RealWindow() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         host = platform::CreateDesktopHost("Strumwell", platform::NetworkMode::Off);
-        game = std::make_unique<app::Game>(*host, platform::GameOptions{.dataFolder = folder.Path()},
+        game = std::make_unique<app::Game>(*host, platform::GameOptions{.dataFolder = folder.Path(), .developer = true},
                                            app::Launch{"Gallery", [this] { errors.Attach(); }});
     }
 

@@ -49,6 +49,8 @@ public:
     SceneType PrevGeneralScene() const { return _prevGeneralSceneType; }
     void SetPrecvSceneType(SceneType type);
     bool IsGeneralScene() const;
+    // For a developer's scene, which the table does not list.
+    void CountCurrentSceneAs(SceneType type) { _currentSceneType = type; }
 
     void LoadScene(SceneType type, bool async = false, LoadSceneMode mode = LoadSceneMode::Single);
     void LoadLoadingScene(SceneType loadingSceneType, SceneType nextSceneType, bool async = false,

@@ -18,7 +18,7 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    // Holds the text, in a rectangle as wide as the text is.
+    // Holds the text, in a rectangle as wide as the text is. It rests with its pivot on its anchor.
     Ref<Object> _originObject;
     DirectionType direction = DirectionType::Left;
     // Pixels a second.

@@ -46,4 +46,10 @@ TextRef Paragraph(std::string text, const theme::TextLook& look) {
     return LocalisedParagraph(Plain(std::move(text)), look);
 }
 
+TextRef InAnyScript(TextRef text) {
+    text->_useCurrentFont = true;
+    text->style.bold = true;
+    return text;
+}
+
 }  // namespace ui

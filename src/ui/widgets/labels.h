@@ -33,4 +33,8 @@ TextRef LocalisedLabel(const Caption& caption, const theme::TextLook& look = the
 TextRef Paragraph(std::string text, const theme::TextLook& look = theme::kBody);
 TextRef LocalisedParagraph(const Caption& caption, const theme::TextLook& look = theme::kBody);
 
+// Keeps the built-in font, for a text that is not in the player's language, such as the name of another. The Korean and
+// English font has wide Cyrillic letters and only some Vietnamese ones.
+TextRef InAnyScript(TextRef text);
+
 }  // namespace ui

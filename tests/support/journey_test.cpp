@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/ranges.h>
 
@@ -23,6 +24,7 @@ JourneyTest::JourneyTest() {
     setup.launch.prepare = [this] {
         _errors.Attach();
         if (prepare) prepare();
+        if (_playerToPrepare) PreparePlayer(std::exchange(_playerToPrepare, {}));
     };
 }
 
@@ -30,6 +32,11 @@ void JourneyTest::Start() {
     if (_driver) setup.clock = _driver->Now();
     _driver.reset();
     _driver = std::make_unique<playtest::Driver>(setup);
+}
+
+void JourneyTest::StartWithPlayer(PlayerEdit edit) {
+    _playerToPrepare = std::move(edit);
+    Start();
 }
 
 void JourneyTest::StepSeconds(float seconds) {

@@ -14,6 +14,7 @@
 #include "playtest/driver.h"
 #include "playtest/look.h"
 #include "support/error_watch.h"
+#include "support/prepared_player.h"
 #include "support/temp_folder.h"
 
 namespace support {
@@ -24,6 +25,9 @@ protected:
 
     // A second call quits and starts again on the same data folder, the wall clock going on.
     void Start();
+    // StartWithPlayer([](auto& player) { player.Level = 5; player.MusicInfo.SetMusicInfo(1, 3, 0, 200, false, false);
+    // })
+    void StartWithPlayer(PlayerEdit edit = [](auto&) {});
     // Fingers, keys, the notices, the clock and the host.
     playtest::Driver& Game() { return *_driver; }
 
@@ -55,6 +59,7 @@ private:
     void WaitFor(std::string_view what, const std::function<bool()>& condition, float limitSeconds);
 
     ErrorWatch _errors;
+    PlayerEdit _playerToPrepare;
     std::unique_ptr<playtest::Driver> _driver;
 };
 

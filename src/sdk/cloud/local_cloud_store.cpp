@@ -77,7 +77,6 @@ void LocalCloudStore::Download() {
     for (auto& [key, seen] : _seen) {
         std::string value = ReadValue(_cloudFolder / key);
         if (value == seen) continue;
-        WriteValue(_seenFolder / key, value);
         seen = std::move(value);
         changed = true;
     }
@@ -99,6 +98,8 @@ void LocalCloudStore::AnnounceChange(CloudChangeReason reason) {
     Post([this, reason] {
         --_unannouncedChanges;
         savedDataChanged(reason);
+        // Only now, so that a change is announced again by the next run if this one ends before it was heard.
+        for (const auto& [key, value] : _seen) WriteValue(_seenFolder / key, value);
     });
 }
 

@@ -1,0 +1,80 @@
+#include "../player/player_fixture.h"
+#include "data/commands/attendence_utility.h"
+#include "services/notifications/notification_manager.h"
+
+namespace SW {
+namespace {
+
+class MissionCommands : public PlayerFixture {
+protected:
+    static constexpr int kSpin = 3, kStamp = 4;
+    static MissionPlayData& Mission() { return PlayDataManager::Mission(); }
+    std::string Complete(int category) {
+        Mission().MissionComplete(category);
+        return reports->Take();
+    }
+};
+
+TEST_F(MissionCommands, ACycleOfSpinsAndStampsClosesForSixHours) {
+    const auto& notifications = engine::NewObject("Notifications").Add<NotificationManager>();
+    EXPECT_EQ(Complete(kSpin), "3.0 0.10 reward=1 3.2 3.0");
+    EXPECT_EQ(Player().AttendenceUseCount, 2);
+    EXPECT_EQ(Complete(kStamp), "3.0 0.10 reward=11 3.3 3.0");
+    EXPECT_THAT(notifications.Scheduled(), testing::IsEmpty());
+    EXPECT_EQ(Complete(kStamp), "3.0 0.10 reward=12 3.3 3.0");
+    EXPECT_EQ(std::tuple(Stored().RealGold, Stored().Ap, Stored().RealRuby, Stored().AttendenceUseCount),
+              std::tuple(150, 7, 17, 0));
+    EXPECT_NEAR(Player().NextAttendenceUseRemaindTime().TotalHours(), 6, 0.001);
+    EXPECT_NEAR(notifications.Scheduled().at("AttandecneReward").interval, 6 * 3600, 1);
+
+    EXPECT_EQ(Complete(kStamp), "3.0") << "nothing more is granted while the cycle is closed";
+    Game().AdvanceClock(6 * 3600 + 1);
+    EXPECT_FALSE(Player().IsValidAttendenceUse());
+    Mission().GetMissionInfo(kStamp);
+    EXPECT_TRUE(Player().IsValidAttendenceUse());
+    EXPECT_THAT(Complete(kStamp), testing::HasSubstr("reward=11"));
+}
+
+TEST_F(MissionCommands, AShortBoardAnEmptyWheelAndNoNotificationManagerStillSave) {
+    Tune("ROULETTET_RESET_HOUR", 12);
+    Tables().ATTENDENCEINFO = {Tables().ATTENDENCEINFO.back()};
+    EXPECT_EQ(Complete(kSpin), "3.0 0.10 reward=0 3.2 3.0");
+    Complete(kStamp);
+    EXPECT_EQ(Complete(kStamp), "3.0 0.10 reward=0 3.3 3.0");
+    EXPECT_EQ(std::tuple(Stored().RealGold, Stored().Ap, Stored().RealRuby, Stored().AttendenceUseCount),
+              std::tuple(100, 7, 10, 0));
+    EXPECT_NEAR(Player().NextAttendenceUseRemaindTime().TotalHours(), 12, 0.001);
+}
+
+TEST_F(MissionCommands, OnlyAMissingMissionIsRestored) {
+    auto& missions = DataManager::MissionsInfo();
+    missions.List.pop_back();
+    missions.FindByCategory(1)->ProcessStep = 5;
+    EXPECT_EQ(Mission().GetMissionInfo(kStamp)->Index, 4);
+    EXPECT_THROW(Mission().GetMissionInfo(7), std::runtime_error);
+    EXPECT_EQ(missions.List.size(), 4U);
+    EXPECT_EQ(missions.FindByCategory(1)->ProcessStep, 5);
+    EXPECT_EQ(missions.FindByCategory(1)->RemainCount(), 0);
+}
+
+TEST_F(MissionCommands, TheRouletteTestsTheHeaviestSlotFirst) {
+    using SWUtility::AttendenceUtility::PickSlot;
+    const std::vector<SWUtility::RateInfo> lightFirst{{1, {0.2f, 0.2f}}, {2, {1, 0.8f}}};
+    const std::vector<SWUtility::RateInfo> heavyFirst{{2, {0.8f, 0.8f}}, {1, {1, 0.2f}}};
+    EXPECT_EQ(PickSlot(lightFirst, 0.1f), 2);
+    EXPECT_EQ(PickSlot(lightFirst, 1), 2);
+    EXPECT_EQ(PickSlot(heavyFirst, 0.79f), 2);
+    EXPECT_EQ(PickSlot(heavyFirst, 0.8f), 1);
+    EXPECT_EQ(PickSlot(heavyFirst, 1), 1);
+
+    Tables().ATTENDENCEINFO = {{.Index = 1, .rewardFormat = AttendanceFormat::Roulette, .RouletRate = 20000},
+                               {.Index = 2, .rewardFormat = AttendanceFormat::Roulette, .RouletRate = 80000}};
+    int lightWins = 0;
+    for (int spin = 0; spin < 2000; ++spin) {
+        lightWins += SWUtility::AttendenceUtility::GenerateRewardCompleteDailyRoulette({}).RewardId == 1;
+    }
+    EXPECT_NEAR(lightWins, 200, 50);
+}
+
+}  // namespace
+}  // namespace SW

@@ -1,0 +1,169 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "../player/player_fixture.h"
+#include "base/console.h"
+#include "data/cloud/base64.h"
+#include "data/cloud/cloud_data_manager.h"
+#include "data/options/option_data_manager.h"
+#include "sdk/cloud/local_cloud_store.h"
+#include "sdk/games/local_game_services.h"
+#include "support/shell.h"
+
+namespace SW {
+namespace {
+
+// While it lives no file grows beyond a few bytes, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit tiny{64, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _before{};
+    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class CloudBackup : public PlayerFixture {
+protected:
+    static CloudDataManager& Cloud() { return *CloudDataManager::Instance(); }
+    static OptionDataManager& Options() { return OptionDataManager::Instance(); }
+    static sdk::LocalGameServices& Games() { return sdk::Service<sdk::LocalGameServices>(); }
+    static sdk::LocalCloudStore& Store() { return sdk::Service<sdk::LocalCloudStore>(); }
+
+    void SignIn(bool checkUserLoginCancel = false) {
+        Cloud().Init(checkUserLoginCancel, [this](bool signedIn) { answers.push_back(signedIn); });
+        Step(4);
+    }
+    void TurnAutoSaveOn() {
+        SignIn();
+        Options().SetAutoSave(true);
+        Save().SaveGameData();
+        Step(2);
+    }
+    std::filesystem::path CloudFile() const { return dataFolder / "cloud/iiqwamqno-qzbfjcxu-ajz"; }
+    std::string CloudValue() const { return base::ReadFile(CloudFile()).value_or(""); }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(CloudBackup, AutoSaveMirrorsTheFileAndStaysOnAfterARestart) {
+    TurnAutoSaveOn();
+    EXPECT_EQ(CloudValue(), support::RunShell("base64 -w0 '" + SaveFile().string() + "'").out);
+
+    Launch();
+    SignIn(true);
+    EXPECT_TRUE(Options().AutoSave());
+    Player().Level = 2;
+    Save().SaveGameData(/*forceDisableCloudSave=*/true);
+    EXPECT_EQ(Cloud().LoadData<LocalGameData>()->GetPlayerInfoData().Level, 1);
+    Save().SaveGameData();
+    EXPECT_EQ(CloudValue(), ToBase64(SaveBytes()));
+}
+
+TEST_F(CloudBackup, NothingReachesTheCloudWhileSignedOutOrWithAutoSaveOff) {
+    Options().SetAutoSave(true);
+    Save().SaveGameData();
+    EXPECT_THAT(LogFile(), testing::HasSubstr("Not CloudServices Initialise!"));
+    Options().SetAutoSave(false);
+    SignIn();
+    Save().SaveGameData();
+    Cloud().Synchronise();
+    EXPECT_EQ(CloudValue(), "");
+    EXPECT_EQ(Stored().StoreAccount, Games().LocalPlayer().id);
+}
+
+TEST_F(CloudBackup, AnotherDevicesWriteTurnsAutoSaveOffAndIsNotOverwritten) {
+    for (const bool whileClosed : {false, true}) {
+        TurnAutoSaveOn();
+        const std::string theirs = whileClosed ? "bGF0ZXI=" : "dGhlaXJz";
+        base::ReplaceFile(CloudFile(), theirs);
+        if (whileClosed) {
+            Cloud().Synchronise();  // Its notice is never heard.
+            Launch();
+            SignIn();
+        }
+        Save().SaveGameData();
+        Save().SaveGameData();
+        Step(4);
+        EXPECT_FALSE(Options().AutoSave());
+        EXPECT_EQ(CloudValue(), theirs);
+    }
+}
+
+TEST_F(CloudBackup, AFailedWriteKeepsTheOldFileAndTheOldBackup) {
+    TurnAutoSaveOn();
+    const std::string before = SaveBytes();
+    std::string console;
+    const base::console::Listener listener([&](auto, std::string_view line) { console += line; });
+    Player().Level = 2;
+    {
+        const FullDisk full;
+        Save().SaveGameData();
+    }
+    Cloud().Synchronise();
+    EXPECT_EQ(SaveBytes(), before);
+    EXPECT_EQ(CloudValue(), ToBase64(before));
+    EXPECT_THAT(console, testing::HasSubstr("was not written"));
+    EXPECT_THAT(console, testing::Not(testing::HasSubstr("플레이 데이터 저장")));
+}
+
+TEST_F(CloudBackup, AnUnreadableBackupLoadsAsNone) {
+    SignIn();
+    for (const char* value : {"", "not base64!", "=", "QQ=A", "QUJD"}) {
+        Store().SetString(CloudDataManager::KeyForSaveData, value);
+        EXPECT_FALSE(Cloud().LoadData<LocalGameData>()) << value;
+    }
+    Store().SetString(CloudDataManager::KeyForSaveData, ToBase64(SaveBytes()) + "\n");
+    EXPECT_TRUE(Cloud().LoadData<LocalGameData>());
+}
+
+TEST_F(CloudBackup, AFailedSignInIsRememberedUntilThePlayerAsksAgain) {
+    Games().failures.signIn = true;
+    SignIn(true);
+    Games().failures.signIn = false;
+    SignIn(true);
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+    EXPECT_TRUE(Options().UserLoginCancel());
+
+    SignIn(false);
+    Games().authChanged({sdk::AuthStatus::SignedIn});
+    EXPECT_THAT(answers, testing::ElementsAre(false, true));
+    EXPECT_FALSE(Options().UserLoginCancel());
+    EXPECT_TRUE(Cloud().IsInit());
+}
+
+TEST_F(CloudBackup, ASignedOutNoticeAnswersFalseAndSavesNothing) {
+    Cloud().Init(false, [this](bool signedIn) { answers.push_back(signedIn); });
+    Games().authChanged({sdk::AuthStatus::SigningIn});
+    EXPECT_THAT(answers, testing::IsEmpty());
+    Games().authChanged({sdk::AuthStatus::SignedOut});
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+    EXPECT_EQ(SaveBytes(), "");
+}
+
+TEST_F(CloudBackup, ASignInDoesNotAnswerAScreenThatIsGone) {
+    Object& screen = engine::NewObject("Screen");
+    Cloud().Init(false, Tie(screen, [this](bool signedIn) { answers.push_back(signedIn); }));
+    screen.DestroyNow();
+    Step(4);
+    EXPECT_TRUE(Cloud().IsInit());
+    EXPECT_THAT(answers, testing::IsEmpty());
+}
+
+TEST_F(CloudBackup, AFailedSynchronisationLeavesTheBackupUnready) {
+    Store().failures.unreachable = true;
+    SignIn();
+    EXPECT_FALSE(Cloud().IsInit());
+}
+
+}  // namespace
+}  // namespace SW

@@ -1,0 +1,16 @@
+// A fixture with the shipped tables loaded.
+#pragma once
+
+#include "data/tables/csv_data_manager.h"
+#include "support/engine_test.h"
+
+class ShippedTables : public support::EngineTest {
+protected:
+    void SetUp() override {
+        tables.DefaultLoadCSVData();
+        tables.LoadCSVData();
+        ASSERT_TRUE(tables.DefaultLoadedDone() && tables.LoadedDone());
+    }
+
+    SW::CSVDataManager& tables = SW::CSVDataManager::Instance();
+};

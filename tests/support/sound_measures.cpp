@@ -26,7 +26,8 @@ std::vector<float> Listen(Mixer& mixer, float seconds) {
 }
 
 float SettledPeak(Mixer& mixer) {
-    Listen(mixer, 0.025f);
+    // A change of volume glides over one block, whose end leaves the limiter in the next.
+    for (int block = 0; block < 2; ++block) Listen(mixer, 0.0125f);
     return Peak(Listen(mixer, 0.025f));
 }
 

@@ -19,10 +19,19 @@ constexpr float kSamplePeak = 0.45f;
 constexpr int kLowestMelodyPitch = 36;
 constexpr int kHighestMelodyPitch = 96;
 
+// From 0 at the bottom of the melody's range to 1 at its top.
+float HeightOf(int pitch) {
+    return static_cast<float>(std::max(pitch - kLowestMelodyPitch, 0)) / (kHighestMelodyPitch - kLowestMelodyPitch);
+}
+
 // The game never damps a note, so each must be gone before it blurs the harmony that follows.
-double RingingSeconds(int pitch) {
-    const double height = static_cast<double>(pitch - kLowestMelodyPitch) / (kHighestMelodyPitch - kLowestMelodyPitch);
-    return std::lerp(2.2, 1.4, std::max(height, 0.0));
+float RingingSeconds(int pitch) {
+    return std::lerp(2.2f, 1.4f, HeightOf(pitch));
+}
+
+// Left to the sound font, the bass would ring on far above the melody, and neighbouring notes would differ.
+float EarlyFallDb(int pitch) {
+    return std::lerp(6.0f, 12.0f, HeightOf(pitch));
 }
 
 // How far the fundamental lies above the pitch, from the turn of its phase between overlapping windows.
@@ -63,6 +72,7 @@ Take RenderSample(Synthesiser& synthesiser, const SW::SampleInfo& sample) {
 
     Take take = play(-sharp, seconds + kSpareSeconds);
     TrimToAttack(take);
+    ShapeDecay(take, EarlyFallDb(sample.pitch));
     FadeOutAt(take, seconds, seconds);
     Normalise(take, kSampleLevelDb, kSamplePeak);
     return take;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <numeric>
+#include <span>
 #include <stdexcept>
 
 #include <sndfile.h>
@@ -30,6 +32,13 @@ float LoudestMomentOf(const Take& take) {
         greatest = std::max(greatest, energy);
     }
     return static_cast<float>(std::sqrt(greatest / static_cast<double>(window)));
+}
+
+float LevelDbAt(const Take& take, double seconds) {
+    const auto moment =
+        std::span(take.samples)
+            .subspan(take.FramesIn(seconds) * take.channels, take.FramesIn(kMomentSeconds) * take.channels);
+    return 10 * std::log10(std::inner_product(moment.begin(), moment.end(), moment.begin(), 1e-12f));
 }
 
 void ScaleFrame(Take& take, std::size_t frame, float gain) {
@@ -59,6 +68,22 @@ void TrimToAttack(Take& take) {
     const std::size_t leadIn = std::min(attack, take.FramesIn(kLeadInSeconds));
     take.samples.erase(take.samples.begin(), take.samples.begin() + (attack - leadIn) * take.channels);
     for (std::size_t frame = 0; frame < leadIn; ++frame) ScaleFrame(take, frame, static_cast<float>(frame) / leadIn);
+}
+
+void ShapeDecay(Take& take, float fallDb) {
+    constexpr double kSpanSeconds = 0.5;
+    constexpr float kGreatestBendDb = 9;
+
+    const float ownFallDb = LevelDbAt(take, 0) - LevelDbAt(take, kSpanSeconds);
+    const float bendDb = std::clamp(ownFallDb - fallDb, -kGreatestBendDb, kGreatestBendDb);
+    const std::size_t span = take.FramesIn(kSpanSeconds);
+    const double step = std::pow(10.0, bendDb / 20.0 / span);
+    double gain = 1;
+    for (std::size_t frame = 0; frame < take.Frames(); ++frame) {
+        // A lift goes no further, or it would bring up the recording's noise.
+        if (frame < span || step < 1) gain *= step;
+        ScaleFrame(take, frame, static_cast<float>(gain));
+    }
 }
 
 void FadeOutAt(Take& take, double seconds, double fadeSeconds) {

@@ -20,6 +20,8 @@ struct Take {
 Take MixToMono(const Take& stereo);
 // Drops what comes before the first attack, so that the clip answers a press at once.
 void TrimToAttack(Take& take);
+// Bends the take's own decay toward a fall of so many dB in its first half second.
+void ShapeDecay(Take& take, float fallDb);
 // Cuts the take to a length, and fades the last part of that to silence.
 void FadeOutAt(Take& take, double seconds, double fadeSeconds);
 // Cuts the take to a length and lets the rest ring on over its beginning, which leaves a loop without a seam.

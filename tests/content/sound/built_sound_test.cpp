@@ -73,7 +73,7 @@ TEST_P(InstrumentSamples, AreInTunePromptEvenUnclippedAndDieAway) {
 
         const int pitch = SW::DescribeSample(id)->pitch;
         if (pitch < 36) continue;
-        EXPECT_NEAR(20 * std::log10(support::Rms(sample.First(0.15f))), -21, 3);
+        EXPECT_NEAR(20 * std::log10(support::Rms(sample.First(0.15f))), -22.5, 3);
         EXPECT_LE(std::abs(CentsOff(sample, pitch)), 15);
     }
 }

@@ -7,7 +7,7 @@
 namespace app {
 
 platform::ProgramOption Launch::SceneOption() {
-    return {"--scene", "NAME", "Starts in this scene, such as Gallery",
+    return {"--scene", "NAME", "Starts in this scene; Gallery needs --developer",
             [this](const std::string& name) { scene = name; }};
 }
 

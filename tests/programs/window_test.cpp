@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
 #include "platform/desktop/desktop_host.h"
+#include "playtest/look.h"
 #include "support/error_watch.h"
 #include "support/shell.h"
 #include "support/temp_folder.h"
@@ -99,6 +101,21 @@ TEST_F(RealWindow, TheMouseIsAFingerOnTheScreenBetweenTheBars) {
         EXPECT_NEAR(Input().Touches()[0].position.y, 960, 4);
         EXPECT_TRUE(StepUntilTouch(engine::TouchPhase::Ended));
     }
+}
+
+TEST_F(RealWindow, AClickTurnsTheGallerysPage) {
+    Resize(360, 640, 640);
+    const auto findNext = [] {
+        const auto buttons = playtest::ShownButtons();
+        const auto next = std::ranges::find(buttons, "Gallery::Next", &playtest::ShownButton::name);
+        return next == buttons.end() ? std::nullopt : std::optional(glm::ivec2(next->rect.Center()) / 2);
+    };
+    ASSERT_TRUE(StepUntil([&] { return findNext().has_value(); }));
+    Xdotool(fmt::format("mousemove --window %1 {} {} click 1", findNext()->x, findNext()->y));
+    EXPECT_TRUE(StepUntil([] {
+        return std::ranges::any_of(playtest::ShownTexts(),
+                                   [](const auto& shown) { return shown.text.starts_with("Controls"); });
+    }));
 }
 
 TEST_F(RealWindow, KeysAndTheWheelArrive) {

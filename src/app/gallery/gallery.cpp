@@ -8,6 +8,7 @@
 #include "data/options/option_data_manager.h"
 #include "engine/core/scenes.h"
 #include "frame/boot/game_manager.h"
+#include "play/sound/sound_manager.h"
 #include "ui/overlay/scene_fixtures.h"
 #include "ui/text/font_utility.h"
 
@@ -90,6 +91,7 @@ Ref<LanguagePicker> BuildLanguagePicker() {
 
 void BuildGalleryScene() {
     SW::GameManager::Instance();
+    SW::SoundManager::Instance()->LoadDefaultSound();
     BuildPersistentObjects();
     BuildSceneFixtures();
 

@@ -6,8 +6,9 @@ using namespace ui;
 
 std::span<const Page> Pages() {
     static constexpr Page kPages[] = {
-        {"Sample", SamplePage},   {"Controls", ControlsPage}, {"Messages", MessagesPage},
-        {"Numbers", NumbersPage}, {"Texts", TextsPage},       {"Art", ArtPage},
+        {"Sample", SamplePage}, {"Controls", ControlsPage}, {"Messages", MessagesPage}, {"Numbers", NumbersPage},
+        {"Texts", TextsPage},   {"Art", ArtPage},           {"Lists", ListsPage},       {"Dragging", DraggingPage},
+        {"Motion", MotionPage}, {"Effects", EffectsPage},
     };
     return kPages;
 }

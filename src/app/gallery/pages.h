@@ -27,5 +27,9 @@ void MessagesPage(const ui::Column& page);
 void NumbersPage(const ui::Column& page);
 void TextsPage(const ui::Column& page);
 void ArtPage(const ui::Column& page);
+void ListsPage(const ui::Column& page);
+void DraggingPage(const ui::Column& page);
+void MotionPage(const ui::Column& page);
+void EffectsPage(const ui::Column& page);
 
 }  // namespace app::gallery

@@ -14,7 +14,7 @@ constexpr float kTimeSlack = 1e-5f;
 
 void Begin(TweenRecord& tween) {
     tween.started = true;
-    tween.onStart();
+    Guarded(tween.onStart);
     if (!tween.IsLive()) return;
     if (!tween.hasFrom && tween.property.read) tween.from = tween.property.read(tween);
     if (tween.property.aim) tween.property.aim(tween);
@@ -53,7 +53,7 @@ void EndPass(TweenRecord& tween) {
         tween.elapsed = std::clamp(tween.elapsed - tween.seconds, 0.0f, std::max(tween.seconds, 0.0f));
         if (tween.looping == TweenRecord::Looping::PingPong) tween.backwards = !tween.backwards;
     }
-    if (isLast || tween.completesEveryPass) tween.onComplete();
+    if (isLast || tween.completesEveryPass) Guarded(tween.onComplete);
 }
 
 void Advance(TweenRecord& tween, float step) {
@@ -70,7 +70,8 @@ void Advance(TweenRecord& tween, float step) {
     tween.elapsed += step;
     const bool passEnds = tween.elapsed >= tween.seconds - kTimeSlack;
     const float ratio = passEnds ? 1 : tween.elapsed / tween.seconds;
-    Apply(tween, tween.backwards ? 1 - ratio : ratio, timeMoves);
+    // A callback that fails must not keep its tween from ending.
+    Guarded([&] { Apply(tween, tween.backwards ? 1 - ratio : ratio, timeMoves); });
     if (passEnds && tween.IsLive()) EndPass(tween);
 }
 
@@ -110,7 +111,7 @@ void TweenPool::Step() {
     // Tweens made by a callback wait for the next step.
     for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
         TweenRecord& tween = _records[_running[i]];
-        if (tween.IsLive() && !tween.paused) Guarded([&] { Advance(tween, tween.unscaled ? unscaled : scaled); });
+        if (tween.IsLive() && !tween.paused) Advance(tween, tween.unscaled ? unscaled : scaled);
         anyEnded |= !tween.IsLive();
     }
     if (anyEnded) Recycle();

@@ -115,6 +115,13 @@ TEST_F(Tweens, CallbacksMayStartManyCancelOthersAndThrow) {
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("late")));
 }
 
+TEST_F(Tweens, EndEvenWhenTheirUpdatesThrow) {
+    Count(2).OnNumber([](float) { throw std::runtime_error("broken"); });
+    Step(5);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(TakeErrors().size(), 2U);
+}
+
 TEST_F(Tweens, StandStillWhenPausedOrScaledToZero) {
     time::SetScale(0);
     Count(2);

@@ -87,7 +87,7 @@ private:
     void Walk(const List& list, const auto& deliver) {
         const WalkScope scope(_walks);
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const Entry entry = list[i];
+            const Entry entry = list[i];  // NOLINT(performance-unnecessary-copy-initialization)
             if (entry.listener && (*entry.listener.*Family::kIsReady)()) deliver(entry);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +13,15 @@ namespace {
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds * platform::HeadlessHost::kFramesPerSecond));
+}
+
+constexpr float kLongestOpening = 0.5f;
+
+std::optional<base::Vec2> CentreOfButton(std::string_view name, int index) {
+    for (const playtest::ShownButton& button : playtest::ShownButtons()) {
+        if (button.name == name && index-- == 0) return button.rect.Center();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -52,7 +62,15 @@ void JourneyTest::StepUntilScene(std::string_view name, float limitSeconds) {
 }
 
 void JourneyTest::Click(std::string_view name, int index, float limitSeconds) {
-    WaitFor(name, [&] { return std::ranges::count(Buttons(), name) > index; }, limitSeconds);
+    const auto isShown = [&] { return CentreOfButton(name, index).has_value(); };
+    WaitFor(name, isShown, limitSeconds);
+    // A button of a window that is still opening would slide out from under the finger.
+    for (int left = FramesIn(kLongestOpening); left > 0; --left) {
+        const auto before = CentreOfButton(name, index);
+        Step();
+        if (CentreOfButton(name, index) == before) break;
+    }
+    WaitFor(name, isShown, limitSeconds);
     _driver->Click(name, index);
 }
 

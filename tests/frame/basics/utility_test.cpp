@@ -3,6 +3,7 @@
 
 #include "engine/draw/sprite_renderer.h"
 #include "engine/draw/texture.h"
+#include "frame/extensions/animator_extensions.h"
 #include "frame/extensions/color_extension.h"
 #include "frame/extensions/list_extension.h"
 #include "frame/extensions/number_extensions.h"
@@ -56,6 +57,10 @@ TEST(TextureResize, SamplesByFilterAndNeverLeavesTheSource) {
     EXPECT_THAT(resizedReds({10, 20, 40, 80}, 2.9f, Nearest), testing::ElementsAre(10, 40));
     EXPECT_THAT(resizedReds({10, 20}, 4, Nearest), testing::ElementsAre(10, 10, 20, 20));
     EXPECT_THAT(resizedReds({10, 20}, 4, Biliner), testing::ElementsAre(10, 15, 20, 20));
+}
+
+TEST_F(Utilities, AnAbsentAnimatorIsInNoState) {
+    EXPECT_FALSE(SW::AnimatorExtensions::IsCurrentState({}, 0, ""));
 }
 
 TEST_F(Utilities, ShuffleMixesAndKeepsEveryElement) {

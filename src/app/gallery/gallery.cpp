@@ -24,14 +24,19 @@ struct OpenPage {
 
 class LanguagePicker : public SW::Popup {
 public:
-    void Open() { Show(); }
+    void Open() {
+        choices.at(static_cast<std::size_t>(SW::OptionDataManager::Instance().LanguageType()))->SetOnQuietly(true);
+        Show();
+    }
     void Close() { Hide(); }
     void Choose(SW::LanguageType language, bool chosen) {
-        if (chosen) Hide([language] { Switch(language); });
+        if (chosen) Hide([language] { SwitchTo(language); });
     }
 
+    std::vector<ToggleRef> choices;
+
 private:
-    static void Switch(SW::LanguageType language) {
+    static void SwitchTo(SW::LanguageType language) {
         SW::OptionDataManager::Instance().SetLanguageType(language);
         SWUtility::FontUtility::Instance().ClearFont();
         SWUtility::FontUtility::Instance().GetFontResource(language);
@@ -81,7 +86,7 @@ Ref<LanguagePicker> BuildLanguagePicker() {
             const ChoiceParts choice = pair.Add(Choice(base::Format("OPTION_TXT_LANG_{0}", number), group,
                                                        BIND(picker, LanguagePicker::Choose, language)));
             InAnyScript(choice.caption);
-            choice.toggle->SetOnQuietly(language == SW::OptionDataManager::Instance().LanguageType());
+            picker->choices.push_back(choice.toggle);
         }
     }
     return Hidden(picker);

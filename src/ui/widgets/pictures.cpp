@@ -111,11 +111,13 @@ ImageRef CardBehind(Node widget, const CardOptions& options) {
     const ImageRef face = Put(widget, Stretch(), Rounded(options.color, options.radius));
     face->Owner().MoveToBack();
     if (options.lift > 0) {
-        const float reach = kShadowReach * options.lift, drop = kShadowDrop * options.lift;
-        const float tuck = options.radius * (1 - options.lift) / 10;
-        const Margins around{tuck - reach, tuck - reach, drop - reach, -drop - reach};
-        const ImageRef shadow = Put(widget, Stretch(around), Picture(art::kShadow, theme::kShadow));
-        shadow->borderScale = options.lift;
+        // Scaling the sprite matches its corners to the card's.
+        const float scale = std::min(options.radius / theme::kPanelRadius, 1.0f);
+        const float reach = kShadowReach * scale - 2, drop = kShadowDrop * options.lift;
+        const Color shade = theme::kShadow.WithAlpha(theme::kShadow.a * (1 + options.lift) / 2);
+        const ImageRef shadow =
+            Put(widget, Stretch({-reach, -reach, drop - reach, -drop - reach}), Picture(art::kShadow, shade));
+        shadow->borderScale = scale;
         shadow->Owner().MoveToBack();
     }
     return face;

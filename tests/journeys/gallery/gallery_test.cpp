@@ -1,0 +1,33 @@
+#include "app/gallery/pages.h"
+#include "support/journey_test.h"
+
+namespace {
+
+class GalleryJourney : public support::JourneyTest {
+protected:
+    GalleryJourney() { setup.launch.scene = "Gallery"; }
+};
+
+TEST_F(GalleryJourney, IsOnlyForDevelopers) {
+    EXPECT_THROW(Start(), platform::UsageError);
+}
+
+TEST_F(GalleryJourney, EveryPageFitsItsTextsInKoreanRussianThaiAndArabic) {
+    setup.options.developer = true;
+    Start();
+    for (const int language : {0, 7, 13, 15}) {
+        Click("LanguagePicker::Open");
+        StepSeconds(0.2f);
+        Click("LanguagePicker::Choose", language);
+        StepSeconds(0.3f);
+        for (const auto& page : app::gallery::Pages()) {
+            Step(3);
+            EXPECT_TRUE(Shows(page.title));
+            EXPECT_FALSE(Shows("Cancel")) << "still in English";
+            for (const auto& shown : playtest::ShownTexts()) EXPECT_FALSE(shown.clipped) << language << shown.text;
+            Click("Gallery::Next");
+        }
+    }
+}
+
+}  // namespace

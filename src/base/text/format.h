@@ -42,7 +42,7 @@ class FormatItem {
 public:
     template <class T>
     explicit FormatItem(const T& value)
-        : value_(&value), write_([](const void* erased, std::string_view format) {
+        : value_(static_cast<const void*>(&value)), write_([](const void* erased, std::string_view format) {
               return base::ToString(*static_cast<const T*>(erased), format);
           }) {}
 

@@ -63,6 +63,18 @@ TEST_F(TableLoading, TextsFallBackToTheStartUpCopyAndThenToTheKey) {
     EXPECT_EQ(LanguageUtility::GetDescriptionFormat("HELLO", 7), "안녕 7");
 }
 
+TEST_F(TableLoading, TheSystemLanguagePicksTheNearestOfOurs) {
+    const std::pair<const char*, LanguageType> cases[] = {{"ca_ES", LanguageType::Spanish},
+                                                          {"lv_LV", LanguageType::Russian},
+                                                          {"zh_TW", LanguageType::ChineseTraditional},
+                                                          {"uk_UA", LanguageType::English},
+                                                          {"xx", LanguageType::English}};
+    for (const auto& [locale, language] : cases) {
+        host.device.locale = platform::Locale::Parse(locale);
+        EXPECT_EQ(LanguageUtility::GetDefaultLanguage(), language) << locale;
+    }
+}
+
 TEST_F(TableLoading, RowsComputeTitlesTemposAndGradients) {
     Package("MusicInfo", "BpmStep,TitleJapanese,ArtistJapanese\nf,s,s\n'120,130,140',曲,人");
     Package("MusicThemaInfo", "Gradient,GradientColor2_1,GradientColor2_2\nf,i,i\n'0,50','255,0,0,0','10,20'");

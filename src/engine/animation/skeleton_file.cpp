@@ -56,8 +56,8 @@ Words SplitAtAny(std::string_view text, std::string_view separators) {
 template <class T, class... Format>
 T NumberIn(std::string_view word, Format... format) {
     T number{};
-    const char* end = word.data() + word.size();
-    if (word.empty() || std::from_chars(word.data(), end, number, format...).ptr != end) Reject("bad number", word);
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number, format...);
+    if (error != std::errc() || end != word.data() + word.size()) Reject("bad number", word);
     return number;
 }
 

@@ -46,7 +46,8 @@ void Apply(TweenRecord& tween, float ratio, bool withHooks) {
 }
 
 void EndPass(TweenRecord& tween) {
-    const bool isLast = tween.looping == TweenRecord::Looping::Once || (tween.passes > 0 && --tween.passes == 0);
+    const bool isLast = tween.looping == TweenRecord::Looping::Once || tween.passes == 1;
+    if (tween.passes > 0) --tween.passes;
     if (isLast) {
         tween.id = 0;
     } else {

@@ -38,6 +38,28 @@ private:
     static Routine Pause() { co_await Seconds(2); }
 };
 
+class SamplePopup : public SW::CreatedPopup<SamplePopup> {
+public:
+    void Open() { Show(); }
+    void Close() { Hide(); }
+};
+
+void OpenSamplePopup(const PopupOptions& options) {
+    const auto build = [&options] {
+        auto [popup, panel] = PopupFrame<SamplePopup>(options);
+        if (!options.window) DuskBackdrop(panel)->Owner().MoveToBack();
+        CloseButtonOn(popup->_mainUIGroup, BIND(popup, SamplePopup::Close));
+        const Ref<Object> prize = Put(panel, AtCentre(0, 60), Box(1, 1));
+        Put(prize, AtCentre(), Rays(options.window ? 380 : 900));
+        Put(prize, AtCentre(), Glow(400));
+        Put(prize, AtCentre(), Icon(art::kGift, 200));
+        const float inset = options.window ? 0 : 120;
+        Put(panel, AtBottom(inset).Inset(inset), PrimaryButton("CONFIRM", BIND(popup, SamplePopup::Close)));
+        return popup;
+    };
+    engine::Instantiate<SamplePopup>(engine::TemplateOf(build))->Open();
+}
+
 class NumberDemo : public Component {
 public:
     void OnFirstFrame() override { Show(1234); }
@@ -150,6 +172,10 @@ void MessagesPage(const Column& page) {
     overlays.Add(TryButton("Toast", BIND(demo, MessageDemo::ShowToast)));
     overlays.Add(TryButton("Block", BIND(demo, MessageDemo::Block)));
     overlays.Add(TryButton("Fade", BIND(demo, MessageDemo::Fade)));
+
+    const Row popups(Section(page, "Popups"), {});
+    popups.Add(TryButton("Window", [] { OpenSamplePopup({.height = 620, .title = "COMMON_NOTICE"}); }));
+    popups.Add(TryButton("Whole screen", [] { OpenSamplePopup({.title = "COMMON_NOTICE", .window = false}); }));
 
     const Row shake(Section(page, "Clock shake"), {});
     const Ref<Object> clock = shake.Add(Icon(icon::kClock, 72, theme::kAmber))->Owner();

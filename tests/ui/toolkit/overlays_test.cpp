@@ -1,6 +1,7 @@
 #include "base/console.h"
 #include "engine/core/time.h"
 #include "toolkit_test.h"
+#include "ui/message/common_ui_system.h"
 #include "ui/overlay/loading_block_ui.h"
 #include "ui/popup/popup_utility.h"
 #include "ui/screen/camera_manager.h"
@@ -67,6 +68,16 @@ TEST_F(Overlays, ALostCallerOrAThrowingConditionReleasesOnlyItsOwnLock) {
     EXPECT_TRUE(IsLoading() && !worked);
     ready = true;
     Step();
+    EXPECT_FALSE(IsLoading());
+}
+
+TEST_F(Overlays, TheCommonFrontSkipsTheBlockUntilItHasOne) {
+    CommonUISystem::Loading(canvas, 5, {Never});
+    EXPECT_FALSE(IsLoading());
+    ui::Box()->Add<CommonUISystem>().block = LoadingBlockUI::Instance();
+    CommonUISystem::Loading(canvas, 5, {Never});
+    EXPECT_TRUE(IsLoading());
+    CommonUISystem::CloseLoading();
     EXPECT_FALSE(IsLoading());
 }
 

@@ -1,0 +1,23 @@
+// What the buttons of a song's card do, in whichever list it stands.
+#pragma once
+
+#include "frame/vocabulary.h"
+
+namespace SW {
+
+class SongCard;
+
+bool IsSongLiked(int musicIndex);
+// Stores the mark and shows it on the card. False when the command refused.
+bool SetSongLike(SongCard& card, int musicIndex, bool isLike);
+bool ToggleSongLike(SongCard& card, int musicIndex);
+
+// Both offer a rewarded advertisement; what follows it ends with `row`.
+// `watched` runs once the secret song needs one advertisement fewer.
+void WatchSecretBoxAd(Component& row, int musicIndex, Action watched);
+// Does nothing without a highlight play left. `leaving` runs just before the fade to the song.
+void PlayHighlightForAd(Component& row, int musicIndex, Action leaving = {});
+
+void RequestSongRanking(int musicIndex);
+
+}  // namespace SW

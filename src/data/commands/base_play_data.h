@@ -12,6 +12,7 @@ struct PlayDataFamily {
     static constexpr auto kBindings = &Listener::BindPlayData;
     static constexpr auto kIsReady = &Listener::ValidPlayDataRecvState;
     static constexpr auto kOnResult = &Listener::PlayDataResultCallback;
+    static constexpr bool kReachesNewcomers = true;
 };
 
 class BasePlayData : public EventChannel<PlayDataFamily> {

@@ -4,6 +4,7 @@
 //   kBindings  gives a list of EventBinding<Major>
 //   kIsReady   says whether the listener wants events now
 //   kOnResult  takes (EventCode<Major>, short result)
+// Its kReachesNewcomers says whether a listener that subscribes during a report still hears that report.
 #pragma once
 
 #include <algorithm>
@@ -83,12 +84,18 @@ private:
         if (std::find(list.begin(), list.end(), added) == list.end()) list.push_back(std::move(added));
     }
 
-    // By index and on a copy of each entry, as listeners come and go during the walk.
+    // Listeners come and go during the walk, so it never holds an iterator into the list.
     void Walk(const List& list, const auto& deliver) {
         const WalkScope scope(_walks);
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const Entry entry = list[i];  // NOLINT(performance-unnecessary-copy-initialization)
+        const auto visit = [&deliver](const Entry& entry) {
             if (entry.listener && (*entry.listener.*Family::kIsReady)()) deliver(entry);
+        };
+        if constexpr (Family::kReachesNewcomers) {
+            for (std::size_t i = 0; i < list.size(); ++i) visit(Entry(list[i]));
+        } else {
+            for (const Entry& entry : List(list)) {
+                if (std::find(list.begin(), list.end(), entry) != list.end()) visit(entry);
+            }
         }
     }
 

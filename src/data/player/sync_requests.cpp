@@ -3,6 +3,7 @@
 #include "base/json/json.h"
 #include "data/lookups/music_info_utility.h"
 #include "data/player/data_manager.h"
+#include "services/server/packet_groups.h"
 #include "services/server/packet_manager.h"
 
 namespace SW {
@@ -22,12 +23,6 @@ std::string JsonPatch(const Replace<T>&... operations) {
     base::json::MakeArray(*document);
     (base::json::Write(base::json::AddElement(*document), operations), ...);
     return base::json::Print(*document, base::JsonStyle::Compact);
-}
-
-template <class Group>
-Group* FindPacketGroup() {
-    const Ref<PacketManager> manager = PacketManager::Instance();
-    return manager ? dynamic_cast<Group*>(manager->GetPacketProc(Group::kMajor)) : nullptr;
 }
 
 }  // namespace
@@ -63,13 +58,13 @@ std::vector<Shared::Models::Dto::MusicDto> MusicSyncList(const GameData::PlayerI
 }
 
 bool DataManager::SendPlayerSyncData() {
-    auto* group = FindPacketGroup<PlayerPacket>();
+    auto* group = PacketManager::Group<PlayerPacket>();
     if (group) group->SendSyncPlayerInfo(PlayerSyncPatch(*_playerInfo));
     return group != nullptr;
 }
 
 bool DataManager::SendMusicSyncData() {
-    auto* group = FindPacketGroup<MusicPacket>();
+    auto* group = PacketManager::Group<MusicPacket>();
     const auto list = MusicSyncList(*_playerInfo);
     if (!group || list.empty()) return false;
     group->SendSyncMusicInfo(list);
@@ -77,7 +72,7 @@ bool DataManager::SendMusicSyncData() {
 }
 
 bool DataManager::SendWalletSyncData() {
-    auto* group = FindPacketGroup<WalletPacket>();
+    auto* group = PacketManager::Group<WalletPacket>();
     if (group) group->SendSyncWalletInfo(WalletSyncPatch(*_playerInfo));
     return group != nullptr;
 }

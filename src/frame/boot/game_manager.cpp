@@ -13,7 +13,7 @@
 #include "play/sound/sound_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/social_manager.h"
-#include "services/promotion/live_tuning.h"
+#include "services/tuning/live_tuning.h"
 #include "ui/screen/screen_setter.h"
 #include "ui/text/font_utility.h"
 

@@ -19,7 +19,8 @@ void TitleScene::OnFirstFrame() {
 Routine TitleScene::StartTitleScene() {
     FadeInOut::Instance()->FadeIn();
     co_await WaitSecond::Get(FadeInOut::Instance()->_fadeDurationTime);
-    co_await Until([] { return AnalyticsManager::Instance()->IsInit(); });
+    co_await Until(
+        [] { return AnalyticsManager::Instance()->IsInit() || AnalyticsManager::Instance()->IsCheckFailed(); });
 
     const auto sound = SoundManager::Instance();
     if (sound->UseNativeSound() && !sound->CompleteNativeSoundAnalyze()) {

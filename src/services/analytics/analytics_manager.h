@@ -18,9 +18,12 @@ class AnalyticsManager : public OnDemandObject<AnalyticsManager> {
 public:
     static constexpr std::string_view kObjectName = "AnalyticsManager";
 
-    // Returns at once; IsInit turns true on a later frame.
+    // Returns at once. The dependency check ends on a later frame, in one of the two below.
     void Init();
     bool IsInit() const { return _isInit; }
+    bool IsCheckFailed() const { return _isCheckFailed; }
+    // Empty until ready.
+    const std::string& ApiKey() const { return _apikey; }
 
     void LogEvent(const std::string& eventName, const std::vector<Parameter>& parameters = {});
     void LogEvent(const std::string& eventName, const std::string& parameterName, const std::string& value) {
@@ -28,7 +31,9 @@ public:
     }
 
 private:
+    std::string _apikey;
     bool _isInit = false;
+    bool _isCheckFailed = false;
 };
 
 }  // namespace SW

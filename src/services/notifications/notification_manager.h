@@ -31,10 +31,19 @@ public:
     // By identifier.
     const std::map<std::string, Notification>& Scheduled() const { return _scheduled; }
 
+    void CancelScheduledNotification(const std::string& category);
+    void CancelAllScheduledNotifications();
+    void IsScheduledNotification(const std::string& category, Callback<bool> onResult);
+
     // One of the two is called before this returns: `onResult`, with nothing, when there is no answer yet.
     void RequestPermission(bool show, Callback<std::optional<NotificationPermission>> onResult,
                            Callback<const std::string&> onError);
+    void GetPermissionSettings(Callback<NotificationPermission> onResult);
+    void ClearBadgeCount() {}
+
+    bool IsRegisteredRemotePush() const;
     void RegisteRemoteNotifications();
+    void UnRegisteRemoteNotifications();
 
 private:
     std::map<std::string, Notification> _scheduled;

@@ -1,0 +1,88 @@
+// The popup that opens the bonus boxes of a run, one group of a type at a time.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "data/records/bonus_box_info.h"
+#include "lobby/boxes/box_stage.h"
+#include "ui/controls/press_lock.h"
+#include "ui/popup/popup.h"
+
+namespace SW {
+
+// Every group is granted exactly once, however the popup ends.
+class BonusBoxOpenPopupUI : public CreatedPopup<BonusBoxOpenPopupUI>, public BoxStage {
+public:
+    static constexpr std::string_view RESOURCES_PATH = "UI/BonusBoxOpenPopup/BonusBoxOpenPopupUI";
+
+    using BonusBoxInfo = SW::BonusBoxInfo;
+    // The AP, gold and rubies granted, and whether an advertisement doubled them.
+    using CloseCallback = Callback<int, int, int, bool>;
+
+    // The corner icon of one box type.
+    struct BoxIconInfo {
+        int _boxType = 0;
+        Ref<Object> _groupObject;
+        Ref<UI::CommonText> _valueText;
+    };
+
+    void Open(int musicindex, const std::vector<int>& boxIndexList, CloseCallback onCloseCallback);
+    void OnClickBonusBox() { _boxTouchWait = false; }
+    void OnClickAdVideo();
+    void OnClickClose() { Close(); }
+    void ClosePopUp(bool isUnconditional) override;
+    void OpenTest() { Open(1, _testRewardList, {}); }
+    void CloseTest() { Close(); }
+
+    void OnDestroy() override { GrantGroups(_boxGroupInfos.size()); }
+    void OnQuit() override { GrantGroups(_boxGroupInfos.size()); }
+
+    Ref<Object> _closeBtnObject;
+    std::vector<BoxIconInfo> _boxIconGroups;
+    // Takes the tap that goes on to the next group.
+    Ref<Object> _boxIconClickTriggerObject;
+    Ref<Object> _centerBonusBoxCountGroup;
+    Ref<UI::CommonText> _centerBonusBoxCountText;
+    std::vector<Ref<engine::CanvasGroup>> _centerSkeletonFadeList;
+    Ref<Object> _centerSkeletonClickTriggerObject;
+    Ref<Object> _adBtnObject;
+    std::vector<Ref<engine::CanvasGroup>> _adBtnFadeList;
+    std::vector<int> _testRewardList{1, 2, 3};
+
+    float _boxFadeWaitTime = 0.1f;
+    float _boxFadeTime = 0.1f;
+    float _btnFadeWaitTime = 0.1f;
+    float _btnFadeTime = 0.1f;
+
+private:
+    void Init();
+    void DateSetting();
+    void UpdateIconGroup() const;
+    Routine BonusAnimation();
+    Routine OpenGroup(BonusBoxInfo* group);
+    Routine AwaitTap(Ref<Object> trigger);
+    engine::Tween Fade(const std::vector<Ref<engine::CanvasGroup>>& groups, float from, float to, float seconds);
+    void DoubleGroup();
+    // Grants those of the first `count` groups that are not granted yet.
+    void GrantGroups(std::size_t count);
+    void Close();
+
+    int _musicindex = 0;
+    std::vector<int> _boxIDList;
+    // In the order won; fixed from Open on.
+    std::vector<BonusBoxInfo> _boxGroupInfos;
+    BonusBoxInfo* _currentBoxInfo = nullptr;
+    std::size_t _grantedGroups = 0;
+    int _totalGetAp = 0;
+    int _totalGetGold = 0;
+    int _totalGetRuby = 0;
+    bool _isValidClose = false;
+    bool _boxTouchWait = false;
+    PressLock _adRewardWait;
+    CloseCallback _onCloseCallback;
+};
+
+Ref<BonusBoxOpenPopupUI> BuildBonusBoxOpenPopup();
+
+}  // namespace SW

@@ -1,0 +1,100 @@
+// The popup after a run that raised the level: first the level's rewards, then the songs that it opens.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/skeleton.h"
+#include "ui/controls/press_lock.h"
+#include "ui/popup/popup.h"
+
+namespace SW {
+
+class LevelUpNewMusicInfoItem;
+class MyAP;
+class MyGold;
+class MyLevel;
+
+class LevelUpPopupUI : public CreatedPopup<LevelUpPopupUI> {
+public:
+    static constexpr std::string_view RESOURCES_PATH = "UI/LevelUpPopup/LevelUpPopupUI";
+
+    enum class PopupPageType { Reward, NewMusicInfo };
+    // AP, gold, and whether an advertisement doubled them.
+    using CloseCallback = Callback<int, int, bool>;
+
+    // One currency: its card, and the "+N" that rises from it.
+    struct RewardParts {
+        Ref<Object> group;
+        Ref<UI::CommonText> text;
+        Ref<Object> mover;
+        Ref<UI::CommonText> moverText;
+    };
+
+    // The run has granted the gold already; the AP is granted here.
+    void Open(int rewardGold, int rewardAp, CloseCallback onClose);
+    void OnClickClose();
+    void OnClickNext() { Close(); }
+    void OnClickAD();
+    void ClosePopUp(bool isUnconditional) override;
+    void Close();
+
+    void OnDestroy() override { GrantAp(); }
+    void OnQuit() override { GrantAp(); }
+
+    Ref<Object> _closeButton;
+    Ref<Object> _adButton;
+    Ref<Object> _window;
+    Ref<Object> _rewardGroup;
+    RewardParts _coin;
+    RewardParts _ap;
+    Ref<UI::CommonText> _levelText;
+    Ref<engine::Skeleton> _groupSkeleton;
+    Ref<Object> _newMusicGroup;
+    Ref<Object> _musicListParent;
+    engine::Template _musicItemTemplate;
+    Ref<Object> _newMusicTitle;
+    Ref<Object> _nextButton;
+    Ref<MyLevel> _myLevel;
+    Ref<MyGold> _myGold;
+    Ref<MyAP> _myAP;
+
+    float _levelUpRewardGroupDelay = 1;
+    float _musicListAppearDelay = 0.1f;
+    float _goodsEndPosY = 53;
+    float _goodsAlphaTime = 0.5f;
+    float _goodsAlphaEndWaitTime = 0.1f;
+    float _goodsCountWaitTime = 0.5f;
+    float _newMusicTitleDelay = 0.9f;
+    float _newMusicListDelay = 0.5f;
+    float _newMusicNextBtnDelay = 0.1f;
+
+private:
+    void Init();
+    Routine RewardPage();
+    void ShowAmounts() const;
+    void DoubleRewards();
+    void EndRewardPage();
+    void GrantAp();
+    Routine PointAnimation(int gold, int ap);
+    void NextPage();
+    Routine NewMusicPage();
+    void AddMusicRows();
+
+    PopupPageType _curPage = PopupPageType::Reward;
+    int _rewardGold = 0;
+    int _rewardAp = 0;
+    bool _isAdReward = false;
+    // The reward page waits for the player's decision.
+    bool _adWaitFlag = false;
+    bool _owesAp = false;
+    bool _isValidClose = false;
+    bool _isClosed = false;
+    PressLock _btnOneTimePushCheck;
+    CloseCallback _onCloseCallback;
+    std::vector<Ref<LevelUpNewMusicInfoItem>> _musicList;
+};
+
+Ref<LevelUpPopupUI> BuildLevelUpPopup();
+
+}  // namespace SW

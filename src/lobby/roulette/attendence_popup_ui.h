@@ -1,0 +1,107 @@
+// The daily roulette: a prize wheel, and a board that gets a stamp and a second reward for every spin.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "data/commands/play_data_listener.h"
+#include "engine/animation/skeleton.h"
+#include "ui/numbers/text_count_animation.h"
+#include "ui/popup/popup.h"
+
+namespace SW {
+
+struct AttendanceInfoCSVData;
+enum class AttendanceFormat;
+
+// The mission commands draw and grant the rewards; this only starts them and shows what they report.
+class AttendencePopupUI : public CreatedPopup<AttendencePopupUI>, public IPlayDataCallbackBase {
+public:
+    static constexpr std::string_view RESOURCES_PATH = "UI/AttendencePopup/AttendencePopUI";
+
+    // Decides what follows the close.
+    enum class OpenType { None, LobbyHome, IngameResult, IngameResult_Restart, IngameResult_NextMusic };
+    enum StartLook { kFreeLook, kAdLook, kWaitingLook, kStartLooks };
+
+    // One box of the board.
+    struct AttandenceIconInfo {
+        Ref<Object> getStampIconObject;
+        Ref<engine::Skeleton> getStampSkeleton;
+        Ref<Object> disableBGImg;
+        Ref<Object> selectImg;
+    };
+
+    void OpenPop(OpenType opentype);
+    void OnClickRuletStart();
+    void OnClickClose() { Close(); }
+    void ClosePopUp(bool /*isUnconditional*/) override { Close(); }
+
+    // Each takes the Index of the attendance row that was won.
+    void SetRouletStartAnimation(int index);
+    void SetStampAnimation(int index);
+    void TestRoulet();
+
+    PlayDataBindings BindPlayData() override;
+    void OnFrame() override;
+
+    // Grows and shrinks beside the main group.
+    Ref<Object> _boardUIGroup;
+    Ref<engine::Image> _divideBG;
+    Ref<Object> _ruletBodyTransform;
+    Ref<engine::Skeleton> _ruletLightSkeleton;
+    Ref<engine::Skeleton> _ruletStarSkeleton;
+    Ref<engine::Image> _startBtnImg;
+    std::array<engine::SpriteRef, kStartLooks> _startBtnSprites;
+    Ref<Object> _adStartTextGroup;
+    Ref<UI::CommonText> _startBtntext;
+    Ref<Object> _closeBtnGroup;
+    std::vector<AttandenceIconInfo> _attandenceIconGroups;
+    Ref<Object> _centerRewardScaleGroup;
+    Ref<engine::Image> _centerRewardIconImg;
+    Ref<TextCountAnimation> _centerRewardValueTxt;
+    // AP, gold, ruby.
+    std::array<engine::SpriteRef, 3> _centerRewardIconSprites;
+
+    // Turns a second.
+    float _startRotateSpeed = 4;
+    float _ruletRoateDelay = 4;
+    engine::Ease _ruletRotateTweenType = engine::Ease::OutCubic;
+    int _testRouletIndex = 1;
+
+private:
+    void Init();
+    void Close();
+    void AfterClose() const;
+    static int GetCurAttendenceindex();
+    void SetStartButtonUI();
+    void SetStartLook(StartLook look);
+    Routine CountDown();
+    void SetAttandenceIcon();
+
+    // A turn: the spin, its prize, the stamp and the stamp's reward.
+    void StartSpin();
+    void InitRoulet();
+    void StopWheel(const AttendanceInfoCSVData& prize);
+    Routine ShowPrize(const AttendanceInfoCSVData* prize);
+    void StartStamp();
+    Routine ShowStamp(int box, int index);
+    Routine ShowCenterReward(const AttendanceInfoCSVData* row);
+    Routine EndTurn();
+    engine::Tween FadeDivide(float from, float to, float seconds);
+
+    OpenType _openType = OpenType::None;
+    // Degrees, and degrees a second.
+    float _rotationRuletEuler = 0;
+    float _rotatepersec = 0;
+    // From the press to the end of the turn.
+    bool _isruletStart = false;
+    bool _isValidClose = true;
+    // A mission command was called and has not answered.
+    bool _awaitsAnswer = false;
+    RoutineHandle _rouletRemainTimeCoroutine;
+};
+
+Ref<AttendencePopupUI> BuildAttendencePopup();
+
+}  // namespace SW

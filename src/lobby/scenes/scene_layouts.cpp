@@ -5,7 +5,6 @@
 #include "engine/application.h"
 #include "frame/boot/game_manager.h"
 #include "lobby/scenes/loading_scene.h"
-#include "lobby/scenes/lobby_scene.h"
 #include "lobby/scenes/logo_scene.h"
 #include "lobby/scenes/title_scene.h"
 #include "services/notifications/notification_manager.h"
@@ -56,12 +55,6 @@ void BuildLoadingScene() {
     const Ref<Object> screen = DuskScreen("LoadingScene");
     screen->Add<LoadingScene>();
     Put(screen, AtCentre(), Spinner(104));
-}
-
-void BuildLobbyScene() {
-    GameManager::Instance();
-    BuildSceneFixtures();
-    DuskScreen("LobbyScene")->Add<LobbyScene>();
 }
 
 }  // namespace SW

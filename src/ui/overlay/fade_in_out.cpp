@@ -35,6 +35,11 @@ void FadeInOut::Ended(bool isFadeIn) {
     _isFade = false;
 }
 
+void FadeToScene(SceneType target) {
+    SceneLoader::Instance()->_loadsceneType = target;
+    FadeInOut::Instance()->FadeOut();
+}
+
 bool IsSceneChanging() {
     const Ref<FadeInOut> fade = FadeInOut::Instance();
     const Ref<SceneLoader> loader = SceneLoader::Instance();

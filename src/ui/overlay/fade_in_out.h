@@ -4,6 +4,7 @@
 #include "engine/draw/image.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "frame/callbacks/event_delegate_list.h"
+#include "frame/scenes/scene_type.h"
 
 namespace SW {
 
@@ -36,6 +37,8 @@ private:
     bool _isFade = false;
 };
 
+// Leaves the current scene: the end of its fade-out loads `target`.
+void FadeToScene(SceneType target);
 // Whether a fade or a scene load is running.
 bool IsSceneChanging();
 

@@ -1,0 +1,36 @@
+#include "frame/boot/game_manager.h"
+#include "lobby/navigation/lobby_page.h"
+#include "lobby/scenes/lobby_scene.h"
+#include "lobby/scenes/scene_layouts.h"
+#include "lobby/wallet/top_bar.h"
+#include "ui/layout/layout.h"
+#include "ui/overlay/scene_fixtures.h"
+
+namespace SW {
+
+void BuildLobbyScene() {
+    using namespace ui;
+    GameManager::Instance();
+    BuildSceneFixtures();
+
+    const Ref<Object> screen = ScreenCanvas("LobbyScene");
+    auto& lobby = screen->Add<LobbyScene>();
+    Put(screen, Stretch(), Solid(theme::kCream));
+
+    const Ref<Object> pages = Put(screen, Stretch({0, 0, theme::kTopBarHeight, theme::kBottomBarHeight}), Box());
+    lobby._lobbyMenuController = Named("Pages", pages)->Add<LobbyMenuController>();
+    lobby._lobbyMenuController->_menuMoveTime = 0.3f;
+    lobby._lobbyMenuController->_menuInfos = {
+        {LobbyMenuType::Home, LobbyPage<BaseLobbyMenuItem>(pages).page},
+
+        {LobbyMenuType::Music, LobbyPage<BaseLobbyMenuItem>(pages).page},
+        {LobbyMenuType::Shop, LobbyPage<BaseLobbyMenuItem>(pages).page},
+        {LobbyMenuType::Option, LobbyPage<BaseLobbyMenuItem>(pages).page},
+    };
+
+    const Ref<Object> bars = ScreenCanvas("LobbyBars", theme::kBarOrder);
+    lobby._bottomMenuUi = BuildBottomMenu(bars);
+    BuildTopBar(bars, MyApLocation::Lobby, lobby._bottomMenuUi);
+}
+
+}  // namespace SW

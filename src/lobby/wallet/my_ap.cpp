@@ -1,0 +1,101 @@
+#include "lobby/wallet/my_ap.h"
+
+#include <algorithm>
+
+#include "base/text/format.h"
+#include "data/lookups/key_value_info_utility.h"
+#include "data/player/data_manager.h"
+#include "data/save/off_line_data_manager.h"
+#include "lobby/wallet/song_start.h"
+#include "play/sound/sound_manager_entry_extension.h"
+#include "ui/rendering/skeleton_utility.h"
+
+namespace SW {
+
+void MyAP::OnFirstFrame() {
+    WalletWidget::OnFirstFrame();
+    SWUtility::SkeletonUtility::SetAnimation(_heartSkeleton, 0, "idle", false);
+    UpdateChargedAP();
+    RefreshUI();
+}
+
+void MyAP::OnForeground() {
+    UpdateChargedAP();
+    RefreshUI();
+}
+
+void MyAP::SetUI(int value, bool isAnimation) {
+    WalletWidget::SetUI(value, isAnimation);
+    const int maxAp = DataManager::PlayerInfo().MaxAP();
+    _maxApTxt->SetText(base::Format("/{0}", maxAp));
+    _remainTimeGroup->SetActive(value < maxAp);
+    if (value >= maxAp) {
+        _countDown.Stop();
+    } else if (!_countDown.IsRunning()) {
+        _countDown = StartRoutine(CountDown());
+    }
+}
+
+void MyAP::ForceSetUI(int value) {
+    _countTxt->SetText(TextAtRest(value));
+}
+
+Routine MyAP::CountDown() {
+    const int maxAp = DataManager::PlayerInfo().MaxAP();
+    while (DataManager::PlayerInfo().Ap < maxAp) {
+        bool charged = false;
+        const base::TimeSpan left = DataManager::PlayerInfo().NextAPRemaindTime([&charged] { charged = true; });
+        _remainTimeTxt->SetText(base::Format("{0:D2}:{1:D2}", left.Minutes(), left.Seconds()));
+        if (charged) {
+            SaveAPData();
+            // Not from inside the first pass, when the handle that keeps a second count-down away is not yet held.
+            co_await NextFrame();
+            RefreshUI();
+        }
+        co_await Seconds(1);
+    }
+}
+
+void MyAP::UpdateChargedAP() {
+    GameData::PlayerInfoData& player = DataManager::PlayerInfo();
+    const int due = player.GetChargedAPCount();
+    if (due <= 0) return;
+    player.ChangeWallet(Currency::Ap, std::clamp(player.MaxAP() - player.Ap, 0, due));
+    SaveAPData();
+}
+
+void MyAP::SaveAPData() {
+    OffLineDataManager::Instance().SaveGameData(false);
+}
+
+void MyAP::OnClickPlus() {
+    SongStart::OpenApShop();
+}
+
+PlayDataBindings MyAP::BindPlayData() {
+    return {LOBBY::PLAY_GAME_USE_AP, LOBBY::CHARGE_AP, MISSION::ROULET_MISSON_COMPLETE,
+            MISSION::ATTANDENCE_MISSON_COMPLETE};
+}
+
+void MyAP::PlayDataResultCallback(PlayDataCode code, short result) {
+    if (code.major == PlayData::Protocol::MAJOR::LOBBY && result != kResultDone) return;
+    if (code == LOBBY::CHARGE_AP && !IsSilent()) SoundManagerEntryExtension::Play(FXSound::GetAP);
+    if (code == LOBBY::PLAY_GAME_USE_AP) OnApSpent();
+    RefreshUI();
+}
+
+void MyAP::OnApSpent() {
+    SWUtility::SkeletonUtility::SetAnimation(_heartSkeleton, 0, "burst", false);
+    if (IsSilent()) return;
+    SoundManagerEntryExtension::Play(FXSound::Ap_Use);
+    GameData::PlayerInfoData& player = DataManager::PlayerInfo();
+    if (player.Ap < player.MaxAP() && !_countDown.IsRunning()) {
+        const int minutes = SWUtility::KeyValueInfoUtility::GetValue<int>("AP_CHARGE_MIN");
+        player.LastApUpdateTime = base::DateTime::Now().AddMinutes(minutes);
+    }
+    // Not tied to the widget: the song has been paid for, whatever becomes of the screen.
+    engine::tween::After(SWUtility::SkeletonUtility::GetAnimationTime(_heartSkeleton, "burst"),
+                         [] { SongStart::EnterSong(); });
+}
+
+}  // namespace SW

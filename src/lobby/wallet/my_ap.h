@@ -1,0 +1,48 @@
+// The AP widget. It runs the refill count-down, and takes the player into the song once its AP has been spent.
+#pragma once
+
+#include "engine/animation/skeleton.h"
+#include "lobby/wallet/wallet_widget.h"
+
+namespace SW {
+
+// A widget at LevelUpPop is silent and changes no scene.
+enum class MyApLocation : int { None, Lobby, IngameResult, LevelUpPop };
+
+class MyAP : public WalletWidget {
+public:
+    MyAP() : WalletWidget(Currency::Ap) {}
+
+    void SetUI(int value, bool isAnimation) override;
+    void AddAp(int addValue, bool isAnimation) { AddShown(addValue, isAnimation); }
+    // Writes the text alone.
+    void ForceSetUI(int value);
+    // Applies the charges that fell due while nothing counted.
+    static void UpdateChargedAP();
+    static void SaveAPData();
+    void OnClickPlus();
+
+    PlayDataBindings BindPlayData() override;
+    void PlayDataResultCallback(PlayDataCode code, short result) override;
+
+    void OnFirstFrame() override;
+    void OnBackground() override { _countDown.Stop(); }
+    void OnForeground() override;
+
+    MyApLocation _myApLocation = MyApLocation::None;
+    Ref<engine::Text> _maxApTxt;
+    Ref<Object> _remainTimeGroup;
+    Ref<engine::Text> _remainTimeTxt;
+    // With the animations "idle" and "burst".
+    Ref<engine::Skeleton> _heartSkeleton;
+
+private:
+    std::string TextAtRest(int value) const override { return std::to_string(value); }
+    bool IsSilent() const { return _myApLocation == MyApLocation::LevelUpPop; }
+    void OnApSpent();
+    Routine CountDown();
+
+    RoutineHandle _countDown;
+};
+
+}  // namespace SW

@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "engine/application.h"
 #include "lobby/scenes/scene_layouts.h"
+#include "play/scene/ingame_scene_layout.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void RegisterScenes() {
     scenes.Register("Title", SW::BuildTitleScene);
     scenes.Register("Lobby", SW::BuildLobbyScene);
     scenes.Register("Loading", SW::BuildLoadingScene);
+    scenes.Register("Ingame", SW::BuildIngameScene);
     if (engine::application::IsDeveloper()) scenes.Register("Gallery", BuildGalleryScene);
 }
 

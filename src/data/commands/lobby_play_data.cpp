@@ -9,6 +9,7 @@
 #include "data/lookups/shop_info_utility.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "frame/utility/global_value_utility.h"
 #include "play/sound/sound_manager_entry_extension.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/message/instance_message_utility.h"
@@ -114,6 +115,7 @@ short LobbyPlayData::ChargeAP(const std::string& productName) {
 
 short LobbyPlayData::PlayGameUseAP() {
     DataManager::PlayerInfo().ChangeWallet(Currency::Ap, -1);
+    SWUtility::GlobalValueUtility::IsApSpentForNextPlay() = true;
     return PlayDataResultProcess(LOBBY::PLAY_GAME_USE_AP);
 }
 

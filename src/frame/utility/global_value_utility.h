@@ -31,6 +31,8 @@ public:
     // -1 while none is chosen.
     static int& HomeFeturedMusicIndex() { return Values()._featuredMusicIndex; }
     static bool& IsHighLightPlay() { return Values()._isHighLightPlay; }
+    // From the spending of an AP until the in-game scene that it paid for has loaded.
+    static bool& IsApSpentForNextPlay() { return Values()._isApSpentForNextPlay; }
     static bool& IsLevelUp() { return Values()._isLevelUp; }
     static bool& UseFPS() { return Values()._useFps; }
 
@@ -45,6 +47,7 @@ private:
     MusicSortType _likeSort = MusicSortType::StageNumberAsc;
     int _featuredMusicIndex = -1;
     bool _isHighLightPlay = false;
+    bool _isApSpentForNextPlay = false;
     bool _isLevelUp = false;
     bool _useFps = false;
 };

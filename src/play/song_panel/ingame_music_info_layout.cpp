@@ -1,0 +1,133 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/draw/canvas.h"
+#include "play/scene/screen_order.h"
+#include "play/song_panel/ingame_music_info.h"
+#include "ui/layout/layout.h"
+#include "ui/movers/mover_layout.h"
+
+namespace SW {
+namespace {
+
+using namespace ui;
+
+constexpr float kPanelWidth = 620;
+constexpr float kModesTop = 580;
+constexpr Vec2 kModeSize{298, 330};
+// From the screen's middle to that of a mode's card.
+constexpr float kModeOffset = (kPanelWidth - kModeSize.x) / 2;
+constexpr Vec2 kFigureSize{200, 200};
+constexpr float kSlideSeconds = 0.2f;
+constexpr int kPoints = 3;
+constexpr std::array kLaneKeys{"D", "F", "J", "K"};
+
+void AddSongCard(IngameMusicInfo& panel) {
+    const CardParts card =
+        Put(panel._musicInfoGroup, AtTop(160), Card({kPanelWidth, 380, theme::kCream, theme::kPanelRadius, 1}));
+    panel._musicInfoAppearDisappear = SlidingIn(card, {0, 600}, kSlideSeconds);
+    const Column body(card, {.gap = theme::kSmallGap, .padding = {40, 40, 40, 20}});
+    panel._titleText = body.Add(Label("", theme::kTitle));
+    panel._artistText = body.Add(Label("", theme::kBody.In(theme::kMuted)));
+
+    const Row points(body, {.gap = theme::kSmallGap, .height = 112});
+    panel._pointGroup = points.object;
+    for (int index = 0; index < kPoints; ++index) panel._pointImages.push_back(points.Add(Icon(icon::kStar, 88)));
+    panel._starEmptySprite = engine::LoadSprite(icon::kStar);
+    panel._crownEmptySprite = engine::LoadSprite(icon::kCrown);
+    panel._crownPointSprites = engine::LoadSprites("song_panel/crown");
+
+    body.Add(Rule());
+    const Row best(body, {.height = 64});
+    best.AddGrowing(LocalisedLabel("PANEL_BEST_SCORE", theme::kSection));
+    panel._preScoreText = best.Add(Label("-", theme::kTitle.Right()));
+    panel._clearIconGroup = Put(card, AtTop(-24), Badge("PANEL_CLEARED", 220, theme::kTeal)).object;
+}
+
+// Gives the face of the card, on which its picture goes.
+Ref<Object> ModeCard(Node parent, const Caption& name, Color color, Color ink = theme::kWhite) {
+    const CardParts card = Put(parent, Stretch(), Card({.color = color, .radius = theme::kPanelRadius, .lift = 1}));
+    Put(card, AtBottom(30).Inset(theme::kGap), LocalisedLabel(name, theme::kTitle.In(ink)));
+    return card.object;
+}
+
+Ref<Object> ModeSlot(IngameMusicInfo& panel, float side) {
+    const Ref<Object> slot =
+        Put(panel._modeSelectGroup, AtTop(kModesTop, side * kModeOffset), Box(kModeSize.x, kModeSize.y));
+    panel._modeSelectBtnAppearDisappearList.push_back(SlidingIn(slot, {side * 400, 0}, kSlideSeconds));
+    return slot;
+}
+
+void AddModes(IngameMusicInfo& panel) {
+    panel._modeSelectGroup = Group(panel._musicInfoGroup, "Modes");
+    const Ref<Object> clear = ModeCard(ModeSlot(panel, -1), "PANEL_MODE_CLEAR", theme::kTeal);
+    MakeButton(clear, BIND(panel, IngameMusicInfo::OnClickClearModeStart));
+    panel._clearModeSkeleton = Put(clear, AtTop(30), Figure("common/guitar", kFigureSize, "idle"));
+    panel._clearModeSkeletonData = {engine::LoadSkeleton("common/guitar"), engine::LoadSkeleton("song_panel/piano")};
+
+    const Ref<Object> slot = ModeSlot(panel, 1);
+    const Ref<Object> endless = ModeCard(slot, "PANEL_MODE_ENDLESS", theme::kViolet);
+    MakeButton(endless, BIND(panel, IngameMusicInfo::OnClickSpeedUpChallengeModeStart));
+    panel._endlessModeSkeleton = Put(endless, AtTop(30), Figure("song_panel/endless", kFigureSize, "idle"));
+    panel._ChallangeModeEnableGrouop = Hidden(endless);
+
+    const Ref<Object> locked = ModeCard(slot, "PANEL_MODE_ENDLESS", theme::kNight, theme::kLavender);
+    Put(locked, AtTop(40), Icon(icon::kLock, 100, theme::kLavender));
+    Put(locked, AtTop(150).Sized(250, 76),
+        LocalisedParagraph("PANEL_MODE_LOCKED", theme::kDetail.In(theme::kLavender)));
+    panel._ChallangeModeDisableGrouop = locked;
+}
+
+void AddModeDescriptions(IngameMusicInfo& panel) {
+    panel._modeSelectDescGroup = Group(panel._musicInfoGroup, "Descriptions");
+    const auto describe = [&](const char* key, float side) {
+        const Place place = AtTop(kModesTop + kModeSize.y + 12, side * kModeOffset).Sized(kModeSize.x - 20, 76);
+        Put(panel._modeSelectDescGroup, place, LocalisedParagraph(key, theme::kDetail.OnDark()));
+    };
+    describe("PANEL_MODE_CLEAR_DESC", -1);
+    describe("PANEL_MODE_ENDLESS_DESC", 1);
+}
+
+Ref<Object> TouchToPlay(IngameMusicInfo& panel) {
+    const Ref<Object> area = Group(panel.Owner(), "TouchToPlay");
+    MakeButton(area, BIND(panel, IngameMusicInfo::OnClickClearModeStart), 1);
+    Put(area, AtTop(kModesTop + 30), Figure("song_panel/touch", kFigureSize, "idle"));
+    Put(area, AtTop(kModesTop + 260).Inset(50), LocalisedLabel("PANEL_TOUCH_TO_PLAY", theme::kTitle.OnDark()));
+    return Hidden(area);
+}
+
+// Each key stands in its lane.
+void AddLaneKeys(Node screen) {
+    constexpr float kKeySize = 84, kLaneWidth = 180;
+    Put(screen, AtBottom(156).Inset(50), LocalisedLabel("PANEL_LANE_KEYS", theme::kDetail.In(theme::kLavender)));
+    const Row keys(screen, AtBottom(52), {.gap = kLaneWidth - kKeySize, .height = kKeySize});
+    for (const char* letter : kLaneKeys) {
+        const ImageRef side = keys.Add(Sized(kKeySize, kKeySize, Rounded(theme::kGlass, theme::kSmallRadius)));
+        const ImageRef top = Put(side, Stretch({0, 0, 0, 8}), Rounded(theme::kGlass, theme::kSmallRadius));
+        Put(top, AtCentre(), InAnyScript(Label(letter, theme::kTitle.OnDark())));
+    }
+}
+
+}  // namespace
+
+Ref<IngameMusicInfo> BuildIngameMusicInfo() {
+    const Ref<Object> screen = Hidden(ScreenCanvas("IngameMusicInfo", screen_order::kSongPanel));
+    screen->Add<engine::CanvasGroup>();
+    auto& panel = screen->Add<IngameMusicInfo>();
+    Put(screen, Stretch(), Blocker(theme::kDim.WithAlpha(0.66f)));
+    AddLaneKeys(screen);
+    panel._musicInfoGroup = Group(screen, "Song");
+    AddSongCard(panel);
+    AddModes(panel);
+    AddModeDescriptions(panel);
+    panel._touchToPlayObject = TouchToPlay(panel);
+    // It lies exactly over the pause button.
+    panel._backBtnObject = Put(screen, AtTopLeft(theme::kMargin, theme::kMargin),
+                               IconButton(icon::kBack, BIND(panel, IngameMusicInfo::OnClickReturnToHome),
+                                          {.size = 72, .face = theme::kViolet}))
+                               .object;
+    return panel;
+}
+
+}  // namespace SW

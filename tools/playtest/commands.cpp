@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "play/run/auto_play_utility.h"
 #include "playtest/arguments.h"
 #include "playtest/look.h"
 
@@ -66,6 +67,10 @@ Deed ReadNetwork(Arguments& words) {
     return [online = words.OnOrOff()](Driver& driver, Reply&) { driver.Host().online = online; };
 }
 
+Deed ReadAutoPlay(Arguments& words) {
+    return [on = words.OnOrOff()](Driver&, Reply&) { SWUtility::AutoPlayUtility::IsAutoPlay() = on; };
+}
+
 struct Command {
     std::string_view name;
     Deed (*read)(Arguments&);
@@ -87,6 +92,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"foreground", [](Arguments&) { return Call(&Driver::Foreground); }},
     {"network", ReadNetwork},
     {"clock", [](Arguments& words) { return Call(&Driver::AdvanceClock, words.Number()); }},
+    {"autoplay", ReadAutoPlay},
     {"quit", [](Arguments&) { return Call(&Driver::Quit); }},
 });
 

@@ -4,12 +4,17 @@
 #include <cmath>
 #include <utility>
 
+#include "base/text/enum_names.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/control.h"
 #include "engine/ui/pointer_router.h"
 #include "frame/scenes/scene_base.h"
+#include "play/mode/guitar_game_mode.h"
+#include "play/mode/lane_keys.h"
+#include "play/notes/guitar_note_base.h"
+#include "play/scene/ingame_scene.h"
 
 namespace playtest {
 namespace {
@@ -59,8 +64,23 @@ std::vector<ShownButton> ShownButtons() {
     return buttons;
 }
 
+base::Ref<SW::Mode::Guitar::GuitarGameMode> PlayMode() {
+    const auto scene = SW::SceneBase::Current().As<SW::IngameScene>();
+    return scene ? scene->_gameMode : nullptr;
+}
+
 std::vector<ShownTile> ShownTiles() {
-    return {};
+    std::vector<ShownTile> tiles;
+    const auto mode = PlayMode();
+    if (!mode) return tiles;
+    for (const SW::Mode::Guitar::GuitarNoteBase& note : mode->Field().Notes()) {
+        if (note.NoteType() == SW::Mode::Guitar::GuitarNoteType::Miss) continue;
+        const base::Rect rect = BoundsOnScreen(note);
+        if (!rect.Overlaps(engine::screen::kRect)) continue;
+        tiles.push_back({std::string(base::EnumName(note.NoteType())), static_cast<int>(note.Line()) - 1,
+                         FromTopLeft(rect), note.ValidInputDown()});
+    }
+    return tiles;
 }
 
 }  // namespace playtest

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "base/ref.h"
+
+namespace SW::Mode::Guitar {
+class GuitarGameMode;
+}
 
 namespace playtest {
 
@@ -36,6 +41,10 @@ std::vector<std::string> ShownPopups();
 std::vector<ShownText> ShownTexts();
 // The buttons and toggles that a tap at their centre would reach: top to bottom, then left to right.
 std::vector<ShownButton> ShownButtons();
+// Those of which any part is on the screen, in the order in which they entered; each rectangle is the whole tile.
 std::vector<ShownTile> ShownTiles();
+
+// Absent outside the in-game scene.
+base::Ref<SW::Mode::Guitar::GuitarGameMode> PlayMode();
 
 }  // namespace playtest

@@ -43,10 +43,14 @@ public:
     void ClearAll(const Action& endCallBack);
 
     bool IsLoaded() const { return _isLoaded; }
+    // The clock runs and tiles can be hit.
+    bool IsPlaying() const;
     GameEndType EndType() const { return _gameEndType; }
     GameStateType State() const { return _gameState; }
     bool IsEncore() const { return _gameActionTimeType == GameActionTimeType::Encore; }
     int PassesDone() const { return _noteLoopCount; }
+    // The kinds of the bonus boxes that were hit, in order.
+    const std::vector<int>& BoxesHit() const { return _getBonusBoxList; }
     const NoteField& Field() const { return _field; }
     // The points that the tiles up to the next star or crown are worth.
     int GetNextStepRemaindScoreCount() const;
@@ -56,6 +60,10 @@ public:
     void OnDestroy() override;
 
 private:
+    // Both throw while no chart is loaded.
+    ChartPlan& Plan() { return _plan.value(); }              // NOLINT(bugprone-unchecked-optional-access)
+    const ChartPlan& Plan() const { return _plan.value(); }  // NOLINT(bugprone-unchecked-optional-access)
+
     // Loading and unloading.
     void Initialize();
     void ClearPlayData();
@@ -76,12 +84,15 @@ private:
     void CheckSkillList();
     void CheckBonusSkillList();
     void CheckBonusBoxSkillData();
-    bool IsDue(const GuitarNoteInfo& entry) const;
+    float SpawnTime(const GuitarNoteInfo& entry) const;
+    bool IsDue(const GuitarNoteInfo& entry) const { return CurrentTime() >= SpawnTime(entry); }
     std::optional<int> LaneOf(const GuitarNoteInfo& entry) const;
     NoteSpawn SpawnOf(const GuitarNoteInfo& entry, int noteIndex, int lane, int scorePoint) const;
     void SpawnEntry(const GuitarNoteInfo& entry, int index);
     void SpawnMissNotes(const GuitarNoteInfo& entry);
     void SpawnPrize(NotePool& pool, const GuitarNoteInfo& entry, int noteIndex, int scorePoint);
+    // It joins the field.
+    Ref<GuitarNoteBase> TakeNote(NotePool& pool);
 
     // Judging.
     SWUtility::JudgeMent CheckJudgeMent(const NoteReport& note, bool judgementOut);
@@ -98,7 +109,7 @@ private:
     void ReachLastTile();
     void ReachStepPoint(int tick);
     void NextStepEventAddPoint();
-    void NextStepEventBgChange();
+    // The background moves on a step with it.
     void NextStepEventSpeedUp();
     void ChangeBpm(int curBpm, int targetBpm, float duration);
     Routine SmoothBpmChange(int curBpm, int targetBpm, float duration);
@@ -133,6 +144,7 @@ private:
     // The song.
     MusicInfoCSVData _playMusicInfo;
     std::optional<ChartPlan> _plan;
+    std::vector<FXSound> _samples;
     LaneMapping _lanes;
     GameModeType _gameMode = GameModeType::ClearMode;
     bool _isLoaded = false;
@@ -154,7 +166,7 @@ private:
     int _prevCheckBonusTileIndex = 0;
     int _bonusPoint = 0;
 
-    // Bonus boxes: those of this pass that are still to come, and the kinds of those that were hit.
+    // The bonus boxes of this pass, and the count of all passes.
     std::vector<GuitarNoteInfo> _bonusBoxSkillData;
     int _prevCheckBonusBoxIndex = 0;
     int _bonusBoxCreateCount = 0;

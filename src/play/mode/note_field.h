@@ -1,6 +1,7 @@
 // The notes on the field, in spawn order: which may be touched, where they stand, and when they leave.
 #pragma once
 
+#include <ranges>
 #include <vector>
 
 #include "play/clock/game_system_base.h"
@@ -10,11 +11,25 @@ namespace SW::Mode::Guitar {
 
 class GuitarNoteBase;
 
+// Neither hit nor judged out.
+bool IsPending(const GuitarNoteBase& note);
+
 class NoteField {
 public:
     explicit NoteField(const GameSystemBase& clock);
 
-    const std::vector<Ref<GuitarNoteBase>>& Notes() const { return _useNoteList; }
+    auto Notes() const {
+        const auto isPresent = [](const Ref<GuitarNoteBase>& place) { return static_cast<bool>(place); };
+        const auto note = [](const Ref<GuitarNoteBase>& place) -> GuitarNoteBase& { return *place; };
+        return _useNoteList | std::views::filter(isPresent) | std::views::transform(note);
+    }
+    // The first that fits.
+    Ref<GuitarNoteBase> Find(const auto& fits) const {
+        for (const Ref<GuitarNoteBase>& place : _useNoteList) {
+            if (const GuitarNoteBase* note = place.Get(); note && fits(*note)) return place;
+        }
+        return {};
+    }
     void Add(Ref<GuitarNoteBase> note);
     void Clear() { _useNoteList.clear(); }
 

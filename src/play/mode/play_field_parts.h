@@ -51,7 +51,7 @@ struct NotePoolParts {
 // The gold and the boxes that fly from a hit note to their counters.
 struct IconFlightParts {
     std::vector<engine::SpriteRef> _bonusPointIconSprites;
-    // For one pass through those sprites.
+    // For each of those sprites.
     float _spriteAnimationTime = 0.2f;
     float _iconMoveTime = 0.5f;
     engine::Ease _goodsAniTweenType = engine::Ease::Linear;

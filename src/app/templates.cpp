@@ -1,8 +1,21 @@
 #include "app/wiring.h"
 #include "engine/core/build.h"
+#include "lobby/boxes/bonus_box_open_popup_ui.h"
+#include "lobby/boxes/lucky_box_popup_ui.h"
+#include "lobby/level_up/level_up_popup_ui.h"
+#include "lobby/roulette/attendence_popup_ui.h"
+#include "lobby/song_popups/secret_music_unlock_pop.h"
+#include "lobby/song_popups/speed_up_challenge_unlock_popup_ui.h"
 
 namespace app {
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+    SW::RegisterPopup(SW::BuildAttendencePopup);
+    SW::RegisterPopup(SW::BuildBonusBoxOpenPopup);
+    SW::RegisterPopup(SW::BuildLuckyBoxPopup);
+    SW::RegisterPopup(SW::BuildLevelUpPopup);
+    SW::RegisterPopup(SW::BuildSecretMusicUnLockPop);
+    SW::RegisterPopup(SW::BuildSpeedUpChallengeUnlockPopup);
+}
 
 }  // namespace app

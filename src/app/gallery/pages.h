@@ -22,6 +22,7 @@ ui::Column Section(const ui::Column& page, std::string heading);
 ui::ButtonParts TryButton(std::string caption, Action action);
 
 void SamplePage(const ui::Column& page);
+void RewardsPage(const ui::Column& page);
 void ControlsPage(const ui::Column& page);
 void MessagesPage(const ui::Column& page);
 void NumbersPage(const ui::Column& page);

@@ -1,7 +1,6 @@
 // What the bonus-box and lucky-box popups share: the box, and the rewards that come out of it.
 #pragma once
 
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +25,7 @@ public:
         engine::SpriteRef _iconSprite;
     };
     using Rewards = std::vector<std::pair<BonusBoxRewardType, int>>;
+    static constexpr std::size_t kLinesPerRow = 3;
 
     Ref<engine::Skeleton> _bonusBoxSkeleton;
     Ref<Object> _centerRewardGroup;
@@ -46,8 +46,5 @@ protected:
     void RevealRewards(const Rewards& rewards) const;
     void CountRewards(const Rewards& rewards) const;
 };
-
-// Puts the box of the named skeleton and its reward display in the middle of `parent`.
-void BuildBoxStage(BoxStage& stage, Ref<Object> parent, std::string_view skeleton);
 
 }  // namespace SW

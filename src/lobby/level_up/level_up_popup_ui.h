@@ -75,8 +75,11 @@ private:
     void ShowAmounts() const;
     void DoubleRewards();
     void EndRewardPage();
+    // Adds what is still owed of the AP reward.
     void GrantAp();
     Routine PointAnimation(int gold, int ap);
+    void FadeInPoints(const RewardParts& reward, int amount) const;
+    void RaisePoints(const RewardParts& reward) const;
     void NextPage();
     Routine NewMusicPage();
     void AddMusicRows();
@@ -87,7 +90,7 @@ private:
     bool _isAdReward = false;
     // The reward page waits for the player's decision.
     bool _adWaitFlag = false;
-    bool _owesAp = false;
+    int _grantedAp = 0;
     bool _isValidClose = false;
     bool _isClosed = false;
     PressLock _btnOneTimePushCheck;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/commands/play_data_listener.h"
+#include "data/server_records/mission_records.h"
 #include "engine/animation/skeleton.h"
 #include "ui/numbers/text_count_animation.h"
 #include "ui/popup/popup.h"
@@ -13,7 +14,6 @@
 namespace SW {
 
 struct AttendanceInfoCSVData;
-enum class AttendanceFormat;
 
 // The mission commands draw and grant the rewards; this only starts them and shows what they report.
 class AttendencePopupUI : public CreatedPopup<AttendencePopupUI>, public IPlayDataCallbackBase {
@@ -76,15 +76,17 @@ private:
     static int GetCurAttendenceindex();
     void SetStartButtonUI();
     void SetStartLook(StartLook look);
-    Routine CountDown();
+    Routine RemainTimeCountDown();
     void SetAttandenceIcon();
 
     // A turn: the spin, its prize, the stamp and the stamp's reward.
     void StartSpin();
     void InitRoulet();
-    void StopWheel(const AttendanceInfoCSVData& prize);
+    Routine Spin(const AttendanceInfoCSVData* prize);
     Routine ShowPrize(const AttendanceInfoCSVData* prize);
     void StartStamp();
+    // False when the command refused and so called nothing back.
+    bool RunMission(Shared::Models::Dto::MissionCategory category);
     Routine ShowStamp(int box, int index);
     Routine ShowCenterReward(const AttendanceInfoCSVData* row);
     Routine EndTurn();

@@ -1,7 +1,9 @@
 #include "frame/boot/game_manager.h"
+#include "lobby/level_up/level_info_pop.h"
 #include "lobby/navigation/lobby_page.h"
 #include "lobby/scenes/lobby_scene.h"
 #include "lobby/scenes/scene_layouts.h"
+#include "lobby/song_popups/start_music_pop.h"
 #include "lobby/wallet/top_bar.h"
 #include "ui/layout/layout.h"
 #include "ui/overlay/scene_fixtures.h"
@@ -30,7 +32,8 @@ void BuildLobbyScene() {
 
     const Ref<Object> bars = ScreenCanvas("LobbyBars", theme::kBarOrder);
     lobby._bottomMenuUi = BuildBottomMenu(bars);
-    BuildTopBar(bars, MyApLocation::Lobby, lobby._bottomMenuUi);
+    BuildTopBar(bars, MyApLocation::Lobby, lobby._bottomMenuUi).level->_levelInfoPop = BuildLevelInfoPop();
+    lobby._startMusicPop = BuildStartMusicPop();
 }
 
 }  // namespace SW

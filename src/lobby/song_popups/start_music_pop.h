@@ -14,9 +14,6 @@ public:
     void ClosePopUp(bool isUnconditional) override;
 
     Ref<UI::CommonText> _musicTitle;
-
-private:
-    bool _playBtnOneTimePushCheck = false;
 };
 
 // Places it, closed, in the scene being built.

@@ -1,0 +1,213 @@
+#include "lobby/level_up/level_up_popup_ui.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "data/language/language_utility.h"
+#include "data/lookups/music_info_utility.h"
+#include "data/options/option_data_manager.h"
+#include "data/player/data_manager.h"
+#include "data/save/off_line_data_manager.h"
+#include "lobby/level_up/level_up_new_music_info_item.h"
+#include "lobby/rating/rate_app_popup_ui.h"
+#include "lobby/wallet/top_bar.h"
+#include "play/sound/sound_manager_entry_extension.h"
+#include "services/ads/rewarded_offer.h"
+#include "services/analytics/analytics_manager.h"
+#include "ui/message/instance_message_utility.h"
+
+namespace SW {
+namespace {
+
+void SetAllActive(std::initializer_list<Ref<Object>> objects, bool active) {
+    for (const Ref<Object>& object : objects) object->SetActive(active);
+}
+
+void ReportLevelUp(int level) {
+    const Ref<AnalyticsManager> analytics = AnalyticsManager::Instance();
+    analytics->LogEvent("LevelUp", "CurLv", std::to_string(level));
+    analytics->LogEvent(level == 2 ? "first_LevelUp" : base::Format("LevelUp_{0}", level));
+}
+
+void AskForRatingIfDue(int level) {
+    if (OptionDataManager::Instance().RateApp() || (level != 3 && level != 5)) return;
+    if (const Ref<RateAppPopupUI> popup = RateAppPopupUI::CreatePopup()) popup->Open();
+}
+
+void ShowAmount(const LevelUpPopupUI::RewardParts& reward, int amount) {
+    reward.group->SetActive(amount > 0);
+    reward.text->SetText(base::Format("x {0}", amount));
+}
+
+}  // namespace
+
+void LevelUpPopupUI::Open(int rewardGold, int rewardAp, CloseCallback onClose) {
+    Owner().SetActive(true);
+    _onCloseCallback = std::move(onClose);
+    Init();
+    _rewardGold = rewardGold;
+    _rewardAp = rewardAp;
+    AddPopUpIInterface();
+    StartRoutine(RewardPage());
+}
+
+void LevelUpPopupUI::Init() {
+    SetAllActive(
+        {_closeButton, _adButton, _rewardGroup, _newMusicGroup, _groupSkeleton->Owner(), _coin.mover, _ap.mover},
+        false);
+    SetAllActive({_mainUIGroup, _bgImage->Owner(), _window}, true);
+    _curPage = PopupPageType::Reward;
+    _isValidClose = false;
+    _isAdReward = false;
+    _adWaitFlag = true;
+    _btnOneTimePushCheck.Release();
+    ReportLevelUp(DataManager::PlayerInfo().Level);
+}
+
+Routine LevelUpPopupUI::RewardPage() {
+    co_await NextFrame();
+    const int level = DataManager::PlayerInfo().Level;
+    _myLevel->SetLvUI(level, DataManager::PlayerInfo().Exp);
+    _myGold->SetUI(DataManager::PlayerInfo().Gold() - _rewardGold, false);
+    _levelText->SetText(std::to_string(level));
+    ShowAmounts();
+    _groupSkeleton->Owner().SetActive(true);
+    _groupSkeleton->Play("intro");
+    _groupSkeleton->Queue("idle", {.loop = true});
+    co_await Seconds(_levelUpRewardGroupDelay);
+
+    SoundManagerEntryExtension::Play(FXSound::LevelUp);
+    SetAllActive({_rewardGroup, _adButton}, true);
+    co_await NextFrame();
+    _closeButton->SetActive(true);
+    _isValidClose = true;
+    AskForRatingIfDue(level);
+
+    co_await Until([this] { return !_adWaitFlag; });
+    co_await PointAnimation(_rewardGold, _rewardAp);
+    NextPage();
+}
+
+void LevelUpPopupUI::ShowAmounts() const {
+    ShowAmount(_coin, _rewardGold);
+    ShowAmount(_ap, _rewardAp);
+}
+
+void LevelUpPopupUI::OnClickAD() {
+    if (!_adWaitFlag || !_btnOneTimePushCheck.Take()) return;
+    // An attempt ends the page however it goes, but without an advertisement none is made.
+    const bool isAttempt = ADManager::Instance()->IsValidAd(AdFormat::REWARDED_VIDEO);
+    const auto declined = [this, isAttempt] { isAttempt ? EndRewardPage() : _btnOneTimePushCheck.Release(); };
+    OfferRewardedAd(*this, RewardAdType::LevelUp, BIND(this, LevelUpPopupUI::DoubleRewards), Tie(this, declined));
+}
+
+void LevelUpPopupUI::DoubleRewards() {
+    DataManager::PlayerInfo().ChangeWallet(Currency::Gold, std::max(0, _rewardGold));
+    _rewardGold *= 2;
+    _rewardAp *= 2;
+    _isAdReward = true;
+    ShowAmounts();
+    EndRewardPage();
+    OffLineDataManager::Instance().SaveGameData();
+    SWUtility::InstanceMessageUtility::SetInstanceMessage(SWUtility::LanguageUtility::GetDescription("MSG_GET_DOUBLE"));
+}
+
+void LevelUpPopupUI::EndRewardPage() {
+    _adWaitFlag = false;
+    _adButton->SetActive(false);
+    GrantAp();
+}
+
+void LevelUpPopupUI::GrantAp() {
+    if (_rewardAp <= _grantedAp) return;
+    const int owed = _rewardAp - _grantedAp;
+    _grantedAp = _rewardAp;
+    DataManager::PlayerInfo().ChangeWallet(Currency::Ap, owed);
+    OffLineDataManager::Instance().SaveGameData();
+}
+
+Routine LevelUpPopupUI::PointAnimation(int gold, int ap) {
+    FadeInPoints(_coin, gold);
+    FadeInPoints(_ap, ap);
+    co_await Seconds(_goodsAlphaTime);
+    RaisePoints(_coin);
+    RaisePoints(_ap);
+    co_await Seconds(_goodsAlphaEndWaitTime);
+    _myGold->AddGold(gold, true);
+    // The refill count-down may have redrawn the widget with the reward in it already.
+    _myAP->SetUI(DataManager::PlayerInfo().Ap, true);
+    co_await Seconds(_goodsCountWaitTime);
+}
+
+void LevelUpPopupUI::FadeInPoints(const RewardParts& reward, int amount) const {
+    reward.mover->SetActive(amount > 0);
+    reward.mover->SetLocalPosition(Vec3(0));
+    reward.moverText->SetText(base::Format("+{0}", amount));
+    reward.moverText->SetAlpha(0);
+    engine::tween::Fade(reward.moverText->Owner(), 1, _goodsAlphaTime);
+}
+
+void LevelUpPopupUI::RaisePoints(const RewardParts& reward) const {
+    engine::tween::MoveLocal(reward.mover, Vec3(0, _goodsEndPosY, 0), _goodsAlphaTime);
+    engine::tween::Fade(reward.moverText->Owner(), 0, _goodsAlphaTime).From(1.0f);
+}
+
+void LevelUpPopupUI::OnClickClose() {
+    EndRewardPage();
+    NextPage();
+}
+
+void LevelUpPopupUI::NextPage() {
+    if (_curPage != PopupPageType::Reward) return;
+    _curPage = PopupPageType::NewMusicInfo;
+    StartRoutine(NewMusicPage());
+}
+
+Routine LevelUpPopupUI::NewMusicPage() {
+    _isValidClose = false;
+    co_await NextFrame();
+    SetAllActive({_window, _rewardGroup, _closeButton, _newMusicTitle, _nextButton}, false);
+    _newMusicGroup->SetActive(true);
+    AddMusicRows();
+    _groupSkeleton->Play("unlock");
+    SoundManagerEntryExtension::Play(FXSound::LevelUp_NewSong);
+    engine::tween::After(Owner(), _newMusicTitleDelay,
+                         Tie(this, [this] { _newMusicTitle->SetActive(!_musicList.empty()); }));
+    co_await Seconds(_newMusicListDelay);
+
+    for (const Ref<LevelUpNewMusicInfoItem>& row : _musicList) {
+        row->AppearAction();
+        co_await Seconds(_musicListAppearDelay);
+    }
+    co_await Seconds(_newMusicNextBtnDelay);
+    _nextButton->SetActive(true);
+    _isValidClose = true;
+}
+
+void LevelUpPopupUI::AddMusicRows() {
+    SWUtility::MusicRows songs =
+        SWUtility::MusicInfoUtility::GetNormalMusicInfoListByLevel(DataManager::PlayerInfo().Level);
+    std::ranges::sort(songs, {}, &MusicInfoCSVData::StageNum);
+    for (const MusicInfoCSVData* song : songs) {
+        const auto row = engine::Instantiate<LevelUpNewMusicInfoItem>(_musicItemTemplate, _musicListParent);
+        row->Init(*song, _isAdReward);
+        _musicList.push_back(row);
+    }
+}
+
+void LevelUpPopupUI::ClosePopUp(bool isUnconditional) {
+    if (isUnconditional) return Close();
+    if (_isValidClose) _curPage == PopupPageType::Reward ? OnClickClose() : Close();
+}
+
+void LevelUpPopupUI::Close() {
+    if (std::exchange(_isClosed, true)) return;
+    StopAllRoutines();
+    GrantAp();
+    RemovePopUpIInterface();
+    _onCloseCallback(_rewardAp, _rewardGold, _isAdReward);
+    Owner().Destroy();
+}
+
+}  // namespace SW

@@ -39,7 +39,7 @@ void AddBoxStage(BoxStage& stage, Node panel, float boxY, float rewardsY) {
 Ref<Object> TapArea(BonusBoxOpenPopupUI& popup, Node panel, const Caption& hint) {
     const Ref<Object> area = Group(panel, "TapArea");
     MakeButton(area, BIND(popup, BonusBoxOpenPopupUI::OnClickBonusBox), 1);
-    Put(area, AtBottom(230).Inset(theme::kLargeGap), LocalisedLabel(hint, theme::kHeading.In(theme::kGold)));
+    Put(area, AtBottom(250).Inset(theme::kLargeGap), LocalisedLabel(hint, theme::kTitle.Sized(38).OnDark()));
     return area;
 }
 

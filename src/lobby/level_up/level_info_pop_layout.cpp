@@ -1,6 +1,5 @@
 #include "lobby/level_up/level_info_pop.h"
 #include "ui/layout/layout.h"
-#include "ui/widgets/celebration.h"
 
 namespace SW {
 namespace {
@@ -29,7 +28,7 @@ Ref<LevelInfoPop> BuildLevelInfoPop() {
     const Column body(panel, {.gap = theme::kGap});
 
     const Ref<Object> stand = body.Add(Box(0, 220));
-    Put(stand, AtCentre(), Halo(380));
+    Put(stand, AtCentre(), Rays(380, theme::kGold.WithAlpha(0.5f)));
     Put(stand, AtCentre(), Icon("level_up/medal", 220));
     popup->_levelText = Put(stand, AtCentre().Sized(120, 110), Label("", theme::kScore.Sized(88).OnDark()));
     popup->_expGaugeImage = body.Add(Gauge({.height = 26})).fill;

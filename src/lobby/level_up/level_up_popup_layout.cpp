@@ -79,8 +79,7 @@ void AddNewMusicPage(LevelUpPopupUI& popup, Node panel) {
 }  // namespace
 
 Ref<LevelUpPopupUI> BuildLevelUpPopup() {
-    auto [popup, panel] = PopupFrame<LevelUpPopupUI>({.window = false});
-    DuskBackdrop(panel);
+    auto [popup, panel] = StageFrame<LevelUpPopupUI>();
     AddMedal(*popup, panel);
     const TopBarParts bar = BuildTopBar(panel, MyApLocation::LevelUpPop);
     popup->_myLevel = bar.level;

@@ -23,6 +23,7 @@ constexpr float kWheelY = 138;
 constexpr float kStartWidth = 420;
 constexpr float kBoardHeight = 270;
 constexpr float kStampBoxHeight = 166;
+constexpr Color kWheelShade = Color::Hex(0x24104F);
 // In the order of AttendanceRewardType, from Ap.
 constexpr std::array kRewardArt{art::kHeart, art::kGold, art::kRuby};
 
@@ -117,7 +118,7 @@ void AddWheel(AttendencePopupUI& popup, Node panel) {
     popup._ruletBodyTransform = Group(stand, "Wheel");
     popup._ruletLightSkeleton = Put(stand, AtCentre(), Figure("roulette/lights", Vec2(kWheelSize)));
     popup._ruletStarSkeleton = Put(stand, AtCentre(), Figure("roulette/star", Vec2(kWheelSize)));
-    popup._divideBG = Put(stand, Stretch(), Picture("roulette/face", theme::kDim));
+    popup._divideBG = Put(stand, Stretch(), Picture("roulette/face", kWheelShade));
 
     auto& flapper = Put(stand, AtCentre(0, kWheelSize / 2 + 36), Box(1, 1))->Add<Flapper>();
     Put(flapper, AtCentre(0, -20), Picture("roulette/pointer"));

@@ -6,6 +6,12 @@
 
 namespace ui {
 
+void FurnishStage(SW::Popup& popup) {
+    popup._bgImage->sprite = engine::LoadSprite(art::kBackdrop);
+    popup._bgImage->color = theme::kWhite;
+    popup._bgAlphaMaxValue = 1;
+}
+
 TextRef StageTitle(Node stage, const Caption& caption) {
     return Put(stage, AtTop(theme::kTopBarHeight - 22).Inset(116),
                LocalisedLabel(caption, theme::kTitle.Sized(50).OnDark()));
@@ -13,13 +19,13 @@ TextRef StageTitle(Node stage, const Caption& caption) {
 
 Ref<Object> StageCloseButton(Node stage, Action action) {
     const ButtonParts button = IconButton(icon::kClose, std::move(action), {.size = 72});
-    return Put(stage, AtTopRight(theme::kMargin, theme::kTopBarHeight + 16), button).object;
+    return Put(stage, AtTopRight(theme::kMargin, theme::kTopBarHeight - 22), button).object;
 }
 
 Ref<Object> Halo(float size, Color color) {
     const Ref<Object> halo = Named("Halo", Box(size, size));
-    Put(halo, AtCentre(), Glow(size, color.WithAlpha(0.55f)));
-    Put(halo, AtCentre(), Rays(size, color.WithAlpha(0.35f)));
+    Put(halo, AtCentre(), Glow(size, color.WithAlpha(0.4f)))->blend = engine::Blend::Additive;
+    Put(halo, AtCentre(), Rays(size, color.WithAlpha(0.2f)))->blend = engine::Blend::Additive;
     return halo;
 }
 

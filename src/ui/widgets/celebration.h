@@ -1,4 +1,4 @@
-// What the moments of reward are staged with: a darkened screen, a halo, confetti and a counting amount.
+// What the moments of reward are staged with: the dusk, a halo, confetti and a counting amount.
 #pragma once
 
 #include "ui/numbers/text_count_animation.h"
@@ -6,17 +6,20 @@
 
 namespace ui {
 
-// A popup without a window, over a dim deep enough to hide what is written behind it.
+// The dusk takes the place of the dim, and hides what is written behind it.
+void FurnishStage(SW::Popup& popup);
+
+// A popup without a window, on the dusk.
 template <class T>
 PopupParts<T> StageFrame() {
     const PopupParts<T> parts = PopupFrame<T>({.window = false});
-    parts.popup->_bgAlphaMaxValue = 0.94f;
+    FurnishStage(*parts.popup);
     return parts;
 }
 TextRef StageTitle(Node stage, const Caption& caption);
 Ref<Object> StageCloseButton(Node stage, Action action);
 
-// A glow under turning rays.
+// A glow under turning rays. It adds light, so it wants a dark background.
 Ref<Object> Halo(float size, Color color = theme::kGold);
 // Bursts from its middle each time that it is shown.
 Ref<Object> Confetti();

@@ -2,14 +2,27 @@
 #include "data/cloud/cloud_data_manager.h"
 #include "engine/application.h"
 #include "engine/core/globals.h"
+#include "sdk/ads/local_advertisements.h"
+#include "sdk/analytics/local_analytics.h"
 #include "sdk/cloud/local_cloud_store.h"
 #include "sdk/games/local_game_services.h"
+#include "sdk/notifications/local_notifications.h"
+#include "sdk/social/local_social.h"
+#include "services/ads/card/ad_card.h"
+#include "services/games/game_service_view.h"
 
 namespace app {
 
 void InstallServices() {
     const std::filesystem::path& data = engine::application::DataFolder();
-    sdk::Install<sdk::GameServices>(std::make_shared<sdk::LocalGameServices>(data / "game_services.json"));
+    sdk::Install<sdk::Advertisements>(std::make_shared<sdk::LocalAdvertisements>()).showCard = &SW::ShowAdCard;
+    sdk::Install<sdk::Analytics>(std::make_shared<sdk::LocalAnalytics>(
+        data / "analytics.jsonl", sdk::AnalyticsApp{engine::application::Settings().analyticsApiKey}));
+    sdk::Install<sdk::Social>(std::make_shared<sdk::LocalSocial>());
+    sdk::Install<sdk::Notifications>(std::make_shared<sdk::LocalNotifications>(data / "notifications.json"));
+    auto& games =
+        sdk::Install<sdk::GameServices>(std::make_shared<sdk::LocalGameServices>(data / "game_services.json"));
+    games.views = {&SW::ShowLeaderboardView, &SW::ShowAchievementsView};
     sdk::Install<sdk::CloudStore>(
         std::make_shared<sdk::LocalCloudStore>(data / engine::application::Settings().cloudFolder, data / "cloud_seen",
                                                std::vector<std::string>{SW::CloudDataManager::KeyForSaveData}));

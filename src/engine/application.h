@@ -61,6 +61,8 @@ void Post(base::Action action);
 struct Notices {
     // At the start of every frame, after input.
     base::Signal<> frame;
+    // Several times a second while the frames are stopped in the background.
+    base::Signal<> idle;
     base::Signal<> background;
     base::Signal<> foreground;
     base::Signal<> quit;

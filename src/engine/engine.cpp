@@ -51,6 +51,7 @@ void Engine::Step() {
     if (_hasQuit) return;
     const float elapsedSeconds = TakeEvents();
     if (!_inBackground && !_services.quitRequested) RunFrame(elapsedSeconds);
+    if (_inBackground) Guarded(Global<application::Notices>().idle);
     if (_services.quitRequested) Quit();
 }
 

@@ -39,6 +39,13 @@ struct Settings {
     // The content servers, one for each environment from Local_Dev to HXR_LIVE; each ends with "/".
     std::vector<std::string> contentServerUrls = from.Texts("contentServerUrls");
     std::string storeUrl = from.Text("storeUrl");
+    // Followed by a promoted app's store identifier.
+    std::string promotedAppUrl = from.Text("promotedAppUrl");
+    std::string adApplicationId = from.Text("adApplicationId");
+    std::string adSdkKey = from.Text("adSdkKey");
+    std::string adInterstitialUnit = from.Text("adInterstitialUnit");
+    std::string adRewardedUnit = from.Text("adRewardedUnit");
+    std::string analyticsApiKey = from.Text("analyticsApiKey");
     std::string supportAddress = from.Text("supportAddress");
 };
 

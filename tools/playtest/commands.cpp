@@ -11,6 +11,7 @@
 #include "play/run/auto_play_utility.h"
 #include "playtest/arguments.h"
 #include "playtest/look.h"
+#include "sdk/ads/local_advertisements.h"
 
 namespace playtest {
 namespace {
@@ -71,6 +72,12 @@ Deed ReadAutoPlay(Arguments& words) {
     return [on = words.OnOrOff()](Driver&, Reply&) { SWUtility::AutoPlayUtility::IsAutoPlay() = on; };
 }
 
+Deed ReadAds(Arguments& words) {
+    using Ads = sdk::LocalAdvertisements;
+    const auto behaviour = static_cast<Ads::Behaviour>(words.Choice({"fill", "nofill", "fail", "decline"}));
+    return [behaviour](Driver&, Reply&) { sdk::Service<Ads>().behaviour = behaviour; };
+}
+
 struct Command {
     std::string_view name;
     Deed (*read)(Arguments&);
@@ -91,6 +98,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"background", [](Arguments&) { return Call(&Driver::Background); }},
     {"foreground", [](Arguments&) { return Call(&Driver::Foreground); }},
     {"network", ReadNetwork},
+    {"ads", ReadAds},
     {"clock", [](Arguments& words) { return Call(&Driver::AdvanceClock, words.Number()); }},
     {"autoplay", ReadAutoPlay},
     {"quit", [](Arguments&) { return Call(&Driver::Quit); }},

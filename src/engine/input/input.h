@@ -45,7 +45,7 @@ public:
     base::Callback<int, std::optional<base::Vec2>&> placeLaneKey;
 
     // While the owner lives, Touches() is empty and the back key is unseen; the owner reads the two Captured functions.
-    // Fingers that are down now are cancelled.
+    // Fingers that are down now are cancelled. Captured ones still reach the UI, so the owner must cover the screen.
     void Capture(base::Lifetime owner);
     std::span<const Touch> CapturedTouches() const { return _captured; }
     bool CapturedBackPressed() const { return _backPressed && _backSwallowed; }

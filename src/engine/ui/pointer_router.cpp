@@ -101,8 +101,9 @@ Pointer* PointerRouter::Find(int finger) const {
 void PointerRouter::Route() {
     const Input& input = Global<Input>();
     _releasedOverUi.clear();
-    DropLostFingers(input.Touches());
-    for (const Touch& touch : input.Touches()) {
+    const std::span<const Touch> touches = input.CapturedTouches().empty() ? input.Touches() : input.CapturedTouches();
+    DropLostFingers(touches);
+    for (const Touch& touch : touches) {
         // A lane key plays tiles only, whatever lies over its lane.
         if (touch.isLaneKey) continue;
         if (touch.phase == TouchPhase::Began) {

@@ -24,6 +24,7 @@ public:
 
     // The controller of the current scene; absent when there is none, also before the frame object has woken.
     static Ref<SceneBase> Current();
+    SceneType Type() const { return _sceneType; }
 
     void AddPopUp(Ref<IPopUpBase> popUp);
     void RemovePopUp(Ref<IPopUpBase> popUp);

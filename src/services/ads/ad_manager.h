@@ -60,7 +60,7 @@ public:
     void HandleUserEarnedReward() { OnRewardCallback(); }
     void OnRewardCallback() { _rewardSuccess = true; }
     void HandleOnAdLeavingApplication();
-    void OnLeftApplicationCallback() { LeavePlayingState(); }
+    void OnLeftApplicationCallback();
     void OnLoadedCallback();
     void OnLoadFailedCallback(const std::string& message);
     void OnErrorCallback(const std::string& message);

@@ -1,32 +1,37 @@
 #include "services/ads/rewarded_offer.h"
 
-#include "frame/logging/common_debug.h"
-
 namespace SW {
 namespace {
 
-Routine ActNextFrame(Action action) {
+Routine AnswerNextFrame(Action answer) {
     co_await NextFrame();
-    action();
+    answer();
 }
 
 }  // namespace
 
-void OfferRewardedAd(Component& screen, RewardAdType type, Action rewarded, Action declined) {
+bool OfferRewardedAd(Ref<Component> owner, RewardAdType type, Action rewarded, Action declined) {
     const Ref<ADManager> ads = ADManager::Instance();
-    if (ads->IsPlayAD()) return declined();
-    if (!ads->IsValidAd(AdFormat::REWARDED_VIDEO)) {
+    const Action grant = Tie(owner, std::move(rewarded));
+    const Action decline = Tie(owner, std::move(declined));
+    const auto onClosed = [ads, grant, decline](bool isEarned, RewardAdType /*type*/) {
+        // On the manager, so that the reward is not lost with a list cell that has been switched off meanwhile.
+        ads->StartRoutine(AnswerNextFrame(isEarned ? grant : decline));
+    };
+    const auto onError = [ads, decline](const std::string& /*message*/) {
         ads->ShowErrorMsg(AdFormat::REWARDED_VIDEO);
-        return declined();
+        decline();
+    };
+
+    if (ads->IsPlayAD()) {
+        decline();
+        return false;
     }
-    const auto closed = [&screen, rewarded = std::move(rewarded), declined](bool rewardResult, RewardAdType) {
-        screen.StartRoutine(ActNextFrame(rewardResult ? rewarded : declined));
-    };
-    const auto failed = [declined](const std::string& message) {
-        CommonDebug::Log(message);
-        declined();
-    };
-    ads->ShowAd(AdFormat::REWARDED_VIDEO, type, {}, Tie(screen, closed), Tie(screen, failed), /*isLoading=*/true);
+    if (!ads->IsValidAd(AdFormat::REWARDED_VIDEO)) {
+        onError({});
+        return false;
+    }
+    return ads->ShowAd(AdFormat::REWARDED_VIDEO, type, {}, onClosed, onError, true);
 }
 
 }  // namespace SW

@@ -1,12 +1,13 @@
-// The one way in which a screen offers a rewarded advertisement.
+// The one way in which a screen offers a reward for an advertisement.
 #pragma once
 
 #include "services/ads/ad_manager.h"
 
 namespace SW {
 
-// Exactly one of the two runs, unless `screen` goes first: `rewarded` a frame after an advertisement that was watched
-// to its end, else `declined`. With none ready, the player is told so.
-void OfferRewardedAd(Component& screen, RewardAdType type, Action rewarded, Action declined = {});
+// Exactly one of the two runs, unless `owner` is gone by then: `rewarded` a frame after the close of an advertisement
+// that was watched to its end, else `declined`. When there is none to show, or it fails to display, the player gets
+// the error box. Gives whether an advertisement was started.
+bool OfferRewardedAd(Ref<Component> owner, RewardAdType type, Action rewarded, Action declined = {});
 
 }  // namespace SW

@@ -1,19 +1,25 @@
 #include "services/analytics/analytics_manager.h"
 
-#include "base/console.h"
-#include "engine/application.h"
+#include "base/text/enum_names.h"
 
 namespace SW {
 
 void AnalyticsManager::Init() {
-    engine::application::Post(Tie(this, [this] { _isInit = true; }));
+    sdk::Service<sdk::Analytics>().CheckDependencies(BIND(this, AnalyticsManager::OnChecked));
 }
 
-void AnalyticsManager::LogEvent(const std::string& eventName, const std::vector<Parameter>& parameters) {
-    if (!_isInit) return;
-    std::string line = "Analytics: " + eventName;
-    for (const auto& [name, value] : parameters) line.append(" ").append(name).append("=").append(value);
-    base::console::Info(line);
+void AnalyticsManager::OnChecked(sdk::DependencyStatus status) {
+    _dependencyStatus = status;
+    _isChecked = true;
+    if (IsInit()) {
+        _app = sdk::Service<sdk::Analytics>().DefaultApp();
+    } else {
+        CommonDebug::Logf("The analytics dependencies were not all resolved: {0}", base::EnumName(status));
+    }
+}
+
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::vector<Parameter>& parameters) const {
+    if (IsInit()) sdk::Service<sdk::Analytics>().Log(eventName, parameters);
 }
 
 }  // namespace SW

@@ -11,7 +11,10 @@ class SocialManager : public OnDemandObject<SocialManager> {
 public:
     static constexpr std::string_view kObjectName = "SocialManager";
 
-    void Init() {}
+    void Init();
+    void InitCallBack() const;
+    // Pauses the game while the service covers it.
+    void OnGameCovered(bool isGameShown) const;
 };
 
 }  // namespace SW

@@ -84,9 +84,11 @@ inline constexpr engine::Sorted kScreenOrder{engine::sorting_layer::kDefault, 10
 inline constexpr engine::Sorted kBarOrder{engine::sorting_layer::kDefault, 2000};
 // Each popup is lifted from here above those before it.
 inline constexpr engine::Sorted kPopupOrder{engine::sorting_layer::kForward, 10};
+inline constexpr engine::Sorted kPromotionOrder{engine::sorting_layer::kOverlay, 50};
 inline constexpr engine::Sorted kFadeOrder{engine::sorting_layer::kOverlay, 100};
 inline constexpr engine::Sorted kLoadingBlockOrder{engine::sorting_layer::kOverlay, 200};
 inline constexpr engine::Sorted kMessageBoxOrder{engine::sorting_layer::kOverlay, 300};
 inline constexpr engine::Sorted kToastOrder{engine::sorting_layer::kOverlay, 400};
+inline constexpr engine::Sorted kAdvertisementOrder{engine::sorting_layer::kOverlay, 500};
 
 }  // namespace ui::theme

@@ -1,6 +1,7 @@
 #include "../player/player_fixture.h"
 #include "data/commands/attendence_utility.h"
 #include "services/notifications/notification_manager.h"
+#include "support/notifications.h"
 
 namespace SW {
 namespace {
@@ -16,16 +17,16 @@ protected:
 };
 
 TEST_F(MissionCommands, ACycleOfSpinsAndStampsClosesForSixHours) {
-    const auto& notifications = engine::NewObject("Notifications").Add<NotificationManager>();
+    engine::NewObject("Notifications").Add<NotificationManager>();
     EXPECT_EQ(Complete(kSpin), "3.0 0.10 reward=1 3.2 3.0");
     EXPECT_EQ(Player().AttendenceUseCount, 2);
     EXPECT_EQ(Complete(kStamp), "3.0 0.10 reward=11 3.3 3.0");
-    EXPECT_THAT(notifications.Scheduled(), testing::IsEmpty());
+    EXPECT_THAT(support::ScheduledNotifications(), testing::IsEmpty());
     EXPECT_EQ(Complete(kStamp), "3.0 0.10 reward=12 3.3 3.0");
     EXPECT_EQ(std::tuple(Stored().RealGold, Stored().Ap, Stored().RealRuby, Stored().AttendenceUseCount),
               std::tuple(150, 7, 17, 0));
     EXPECT_NEAR(Player().NextAttendenceUseRemaindTime().TotalHours(), 6, 0.001);
-    EXPECT_NEAR(notifications.Scheduled().at("AttandecneReward").interval, 6 * 3600, 1);
+    EXPECT_NEAR(support::ScheduledNotifications().at("AttandecneReward").interval, 6 * 3600, 1);
 
     EXPECT_EQ(Complete(kStamp), "3.0") << "nothing more is granted while the cycle is closed";
     Game().AdvanceClock(6 * 3600 + 1);

@@ -7,6 +7,7 @@
 #include "frame/scenes/scene_loader.h"
 #include "services/notifications/notification_manager.h"
 #include "support/engine_test.h"
+#include "support/notifications.h"
 
 namespace {
 
@@ -142,13 +143,15 @@ TEST_F(Scenes, TheForegroundRestoresTimeButNotThePauseFlag) {
 }
 
 TEST_F(Scenes, LeavingSchedulesRemindersForTheNextTwoEvenings) {
-    const auto& scheduled = engine::NewObject("Notifications").Add<SW::NotificationManager>().Scheduled();
+    engine::NewObject("Notifications").Add<SW::NotificationManager>();
+    Step();
     constexpr double kDay = 86'400;
     for (const auto [minute, firstWait] : {std::pair{-1, 60.0}, {0, kDay}}) {
         const auto now = base::DateTime(2026, 6, 5, 21, 0, 0, base::DateTimeKind::Local).AddMinutes(minute);
         const base::WallClock clock([now] { return now; });
         Background();
         Foreground();
+        const auto scheduled = support::ScheduledNotifications();
         EXPECT_NEAR(scheduled.at("Softlaunching").interval, firstWait, 0.01);
         EXPECT_NEAR(scheduled.at("Softlaunching2").interval, firstWait + kDay, 0.01);
     }
@@ -161,7 +164,7 @@ TEST_F(Scenes, NothingIsScheduledWhileLocalPushIsOff) {
     SW::OptionDataManager::Instance().SetLocalPush(false);
     Background();
     notifications.RegistLocalNotification("AttandecneReward", "title", "body", 60, false);
-    EXPECT_THAT(notifications.Scheduled(), testing::IsEmpty());
+    EXPECT_THAT(support::ScheduledNotifications(), testing::IsEmpty());
 }
 
 }  // namespace

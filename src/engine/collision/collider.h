@@ -1,6 +1,8 @@
 // Boxes in the world that a point or a ray can hit.
 #pragma once
 
+#include <optional>
+
 #include "base/maths.h"
 #include "engine/core/object.h"
 
@@ -24,10 +26,10 @@ public:
     void OnDisable() override;
 };
 
-// Of the colliders over the point, the one with the lowest z.
-Ref<Collider> ColliderAt(base::Vec2 worldPoint);
+// Of the colliders over the point, the one with the lowest z. With a layer, only the objects on it count.
+Ref<Collider> ColliderAt(base::Vec2 worldPoint, std::optional<int> layer = {});
 
 // The first collider on a ray that runs from `origin` into the screen (towards higher z) for `length` units.
-Ref<Collider> ColliderAlongRay(base::Vec3 origin, float length);
+Ref<Collider> ColliderAlongRay(base::Vec3 origin, float length, std::optional<int> layer = {});
 
 }  // namespace engine

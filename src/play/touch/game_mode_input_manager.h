@@ -17,7 +17,7 @@ namespace SW {
 // The finger, its phase and its place in the world.
 using TouchCallback = Callback<int, engine::TouchPhase, Vec2>;
 
-class GameModeInputManager : public CommonBehaviour {
+class GameModeInputManager : public CommonBehaviour, public IObjectInputUp {
 public:
     enum class InputTyep { None, Down, Up, Move, NotHitMove, PressOutFocus };
     // Interface calls the object's registered receiver; SendMessage calls each of its components that has the
@@ -47,7 +47,8 @@ public:
 
     // Developer checks.
     void TestInput();
-    void InputUp() const;
+    bool ValidInputUp() const override { return true; }
+    void InputUp() override;
 
     void OnWake() override;
     void OnFrame() override;

@@ -26,7 +26,6 @@ public:
 
 private:
     void Slide(Vec3 from, Vec3 to);
-    bool IsInterstitialDue() const;
     void StartSong() const;
 
     int _musicindex = 0;

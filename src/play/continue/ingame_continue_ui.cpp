@@ -60,7 +60,7 @@ void IngameContinueUI::OnClickFree() {
 void IngameContinueUI::OnClickAd() {
     if (!_adContinueOneTimeCheck.Take()) return;
     _timer.Pause();
-    OfferRewardedAd(*this, RewardAdType::Continue, BIND(this, IngameContinueUI::Continue, "Continue_Play_Ad{0}"),
+    OfferRewardedAd(this, RewardAdType::Continue, BIND(this, IngameContinueUI::Continue, "Continue_Play_Ad{0}"),
                     BIND(this, IngameContinueUI::ResumeOffer));
 }
 

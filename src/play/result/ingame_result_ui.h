@@ -1,14 +1,122 @@
-// The screen after a run.
+// The screen after a run: it plays out what the run earned, makes its offers, and leads to the lobby or another run.
+// All that it shows is stored already; it grants only what its own advertisements pay.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "data/commands/ingame_play_data.h"
+#include "data/commands/play_data_listener.h"
 #include "frame/behaviour/common_behaviour.h"
+#include "frame/scenes/pop_up.h"
+#include "play/result/result_parts.h"
+#include "services/ads/ad_manager.h"
+#include "ui/controls/press_lock.h"
 
 namespace SW {
 
-class IngameResultUI : public CommonBehaviour {
+struct MusicInfoCSVData;
+
+class IngameResultUI : public CommonBehaviour, public IPopUp, public IPlayDataCallbackBase, public ResultParts {
 public:
+    // Once for each load of the scene. `speedUpStep` only goes into the analytics.
     void Open(Mode::Guitar::GameModeType gameMode, int speedUpStep, const IngameResultValues& values);
+    // It stays on show, under the fade.
+    void Close();
+    void ClosePopUp(bool isUnconditional) override;
+
+    void OnClickLobby();
+    void OnClickRestart();
+    void OnClickNextStage();
+
+    void OnClickClearBounusAD();
+    void OnClickClearBonusAdClose();
+    void OnClickLuckyBoxAd();
+    void OnClickFreeAdReward();
+
+    void OnClickLike();
+    void OnClickShare();
+    void OnClickMusicRanking();
+
+    // The run earned what its mode is played for: a star, or a crown.
+    bool isGetPoint() const { return Points() > 0; }
+    void CloseOtherPopupUI() { _otherPopupOpen = false; }
+    void DownloadCompleted(const std::string& fbid, const engine::TextureRef& picture);
+
+    PlayDataBindings BindPlayData() override { return {LOBBY::AD_FREE_RUBY}; }
+    void PlayDataResultCallback(PlayDataCode code, short result) override;
+    void OnDestroy() override { Close(); }
+
+private:
+    struct Gains {
+        int exp = 0, ap = 0, gold = 0, ruby = 0;
+    };
+
+    void Init();
+    int Points() const;
+    bool IsFullClear() const;
+    void UpdateLikeBtnUI();
+    void BlockInput(bool blocked) const { _frontRaycasterObject->SetActive(blocked); }
+    bool TakePress();
+
+    // The opening sequence.
+    Routine OpenAnimation();
+    void PrepareButtons();
+    Routine ShowRank();
+    Routine ShowScore();
+    Routine SpriteAnimation();
+    Routine ShowBravo();
+    Routine OfferTripleGold();
+    void ShowBonusGold() const;
+    void DismissBonusGold() const;
+    Routine OfferLuckyBox();
+    void ShowLastOffers();
+    static void UpdateAchievementsAndLeaderBoard(int score);
+
+    // The wallet widgets.
+    void ShowWalletBeforeRun() const;
+    Routine GetPointAnimation(Gains gains);
+    void AddToWallet(const Gains& gains, bool isAnimation) const;
+
+    // The lobby's popups.
+    Routine OpenBonusBoxes();
+    Routine OpenLevelUp();
+    void OpenLuckyBox();
+    void OpenSecretSong() const;
+
+    // Rewarded advertisements.
+    void PlayRewardAdVideo(RewardAdType type, Action reward);
+    bool RequireNetwork();
+    void EndAdvertisement();
+    void TripleBonusGold();
+
+    // Leaving.
+    bool IsInterstitialDue() const;
+    void PlayAfterInterstitial(int musicIndex, std::string_view location);
+    void PlayProc(int musicIndex, std::string_view location);
+    void ReplayHighlight();
+    void ExitLobyProc();
+    void ReleasePress() { _playBtnOneTimePushCheck.Release(); }
+
+    Mode::Guitar::GameModeType _gameMode = Mode::Guitar::GameModeType::None;
+    IngameResultValues _run;
+    const MusicInfoCSVData* _baseMusicInfo = nullptr;
+    // -1 for none.
+    int _nextMusicIndex = -1;
+    bool _isLike = false;
+    // As shown: tripled after the advertisement.
+    int _getClearBonusGold = 0;
+    Gains _boxGains;
+
+    // The back key leaves for the lobby.
+    bool _isValidClose = false;
+    PressLock _playBtnOneTimePushCheck;
+    // The sequence waits for a popup, or for the answer to an offer.
+    bool _otherPopupOpen = false;
+    bool _clearBonusAdWaitFlag = false;
+    // The player has just watched an advertisement, and is spared the interstitial.
+    bool _isShowRewardAd = false;
+    RoutineHandle _newRecordAnimation;
 };
 
 // It is placed inactive.

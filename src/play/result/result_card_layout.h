@@ -1,0 +1,14 @@
+// The card of the result screen: the score, the level gauge, and a last row that the offers take in turn.
+#pragma once
+
+#include "play/result/ingame_result_ui.h"
+#include "ui/layout/place.h"
+
+namespace SW {
+
+void AddResultCard(IngameResultUI& result, const ui::Place& place);
+
+// A hidden "+N" at the pivot of a box that is put at `place`.
+Ref<UI::CommonText> GainCounterOn(ui::Node widget, const ui::Place& place, Color color);
+
+}  // namespace SW

@@ -26,6 +26,10 @@ void operator delete(void* memory, std::size_t) noexcept {
 
 namespace bench {
 
+std::uint64_t Allocations() {
+    return allocations;
+}
+
 AllocationCounter::AllocationCounter(benchmark::State& state) : _state(state), _atStart(allocations) {}
 
 AllocationCounter::~AllocationCounter() {

@@ -7,6 +7,9 @@
 
 namespace bench {
 
+// So far.
+std::uint64_t Allocations();
+
 // Make one just before the timed loop: when it goes, it reports "allocations" for each iteration.
 class AllocationCounter {
 public:

@@ -9,12 +9,17 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "data/tables/csv_data_manager.h"
+#include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
+#include "engine/resources.h"
+#include "frame/boot/game_manager.h"
 #include "platform/desktop/desktop_host.h"
 #include "playtest/look.h"
 #include "support/error_watch.h"
+#include "support/play_test.h"
 #include "support/shell.h"
 #include "support/temp_folder.h"
 
@@ -50,11 +55,14 @@ private:
 
 class RealWindow : public testing::Test {
 protected:
-    RealWindow() {
+    explicit RealWindow(const std::string& scene = "Gallery", const std::function<void()>& prepare = [] {}) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         host = platform::CreateDesktopHost("Strumwell", platform::NetworkMode::Off);
-        game = std::make_unique<app::Game>(*host, platform::GameOptions{.dataFolder = folder.Path(), .developer = true},
-                                           app::Launch{"Gallery", [this] { errors.Attach(); }});
+        const platform::GameOptions options{.dataFolder = folder.Path(), .developer = scene == "Gallery"};
+        game = std::make_unique<app::Game>(*host, options, app::Launch{scene, [&] {
+                                                                           errors.Attach();
+                                                                           prepare();
+                                                                       }});
     }
 
     // %1 is the game's window.
@@ -64,7 +72,7 @@ protected:
     }
 
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition) const {
-        constexpr int kMostSteps = 300;
+        constexpr int kMostSteps = 1500;
         for (int step = 0; step < kMostSteps && !condition(); ++step) game->Step();
         return condition();
     }
@@ -72,6 +80,21 @@ protected:
     void Resize(int width, int height, int screenHeight) const {
         Xdotool(fmt::format("windowmove %1 0 0 windowsize --sync %1 {} {}", width, height));
         ASSERT_TRUE(StepUntil([=] { return engine::screen::Capture().height == screenHeight; }));
+    }
+
+    // These two are for a window of half the screen's size.
+    static void ClickAt(base::Vec2 point) {
+        Xdotool(fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1", point.x / 2, point.y / 2));
+    }
+    void ClickButton(std::string_view name) const {
+        std::optional<base::Vec2> centre;
+        ASSERT_TRUE(StepUntil([&] {
+            const auto buttons = playtest::ShownButtons();
+            const auto button = std::ranges::find(buttons, name, &playtest::ShownButton::name);
+            // It may still be sliding in.
+            return button != buttons.end() && std::exchange(centre, button->rect.Center()) == button->rect.Center();
+        })) << name;
+        ClickAt(centre.value_or(base::Vec2(0)));
     }
 
     [[nodiscard]] bool StepUntilTouch(engine::TouchPhase phase) const {
@@ -105,13 +128,7 @@ TEST_F(RealWindow, TheMouseIsAFingerOnTheScreenBetweenTheBars) {
 
 TEST_F(RealWindow, AClickTurnsTheGallerysPage) {
     Resize(360, 640, 640);
-    const auto findNext = [] {
-        const auto buttons = playtest::ShownButtons();
-        const auto next = std::ranges::find(buttons, "Gallery::Next", &playtest::ShownButton::name);
-        return next == buttons.end() ? std::nullopt : std::optional(glm::ivec2(next->rect.Center()) / 2);
-    };
-    ASSERT_TRUE(StepUntil([&] { return findNext().has_value(); }));
-    Xdotool(fmt::format("mousemove --window %1 {} {} click 1", findNext()->x, findNext()->y));
+    ClickButton("Gallery::Next");
     EXPECT_TRUE(StepUntil([] {
         return std::ranges::any_of(playtest::ShownTexts(),
                                    [](const auto& shown) { return shown.text.starts_with("Controls"); });
@@ -142,6 +159,42 @@ TEST_F(RealWindow, LosingTheFocusStopsTimeAndSigtermQuits) {
 
     std::raise(SIGTERM);
     EXPECT_TRUE(StepUntil([this] { return game->HasQuit(); }));
+}
+
+class RealWindowWithASong : public RealWindow {
+protected:
+    RealWindowWithASong() : RealWindow("", [] { support::PreparePlayer([](auto&) {}); }) {}
+
+    static std::optional<playtest::ShownTile> TileWithinReach() {
+        for (const playtest::ShownTile& tile : playtest::ShownTiles()) {
+            if (tile.valid && tile.rect.y > 0) return tile;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(RealWindowWithASong, TilesAreHitByTheMouseAndByEachLaneKey) {
+    Resize(360, 640, 640);
+    Xdotool("windowfocus --sync %1");
+    ASSERT_TRUE(StepUntil([] { return engine::Global<engine::Scenes>().ActiveName() == "Lobby"; }));
+    // Slow, so that a busy machine has time to deliver each press.
+    SW::MusicInfoCSVData& song = SW::CSVDataManager::Instance().MUSICINFO.at(0);
+    song.BpmStep = {60};
+    engine::Global<engine::Resources>().OverrideText("GuitarMode/" + song.MusicFileName,
+                                                     support::ChartOf("1 3 1 2 3 4 1").ToJson());
+    SW::GameManager::SceneCtr()->LoadScene(SW::SceneType::Ingame);
+    ClickButton("IngameMusicInfo::OnClickClearModeStart");
+
+    for (int hits = 1; hits <= 6; ++hits) {
+        ASSERT_TRUE(StepUntil([] { return TileWithinReach().has_value(); }));
+        const playtest::ShownTile tile = TileWithinReach().value_or(playtest::ShownTile{});
+        if (hits <= 2) {
+            ClickAt({tile.rect.Center().x, tile.rect.Max().y - 10});
+        } else {
+            support::RunShell(fmt::format("xdotool key {}", "dfjk"[tile.lane]));
+        }
+        ASSERT_TRUE(StepUntil([hits] { return playtest::PlayMode()->_playInfo->Score == hits; })) << hits;
+    }
 }
 
 }  // namespace

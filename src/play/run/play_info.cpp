@@ -36,7 +36,8 @@ void PlayInfo::NextStepEventPoint(int addPoint) {
 void PlayInfo::NextStepEventSpeedUp() {
     constexpr float kFastestBpm = 1000;
     const float previous = TargetBpm;
-    const bool isInTable = ++BpmChangeStep >= 0 && BpmChangeStep < std::ssize(MusicInfo.BpmStep);
+    ++BpmChangeStep;
+    const bool isInTable = BpmChangeStep >= 0 && BpmChangeStep < std::ssize(MusicInfo.BpmStep);
     const float target = isInTable ? MusicInfo.BpmStep[BpmChangeStep] : previous;
     float added = isInTable ? 0 : MusicInfo.AddBpm;
     if (target + added >= Mode::Guitar::GuitarGameModeSettings::Instance()->InflectStepBpm) {

@@ -1,0 +1,46 @@
+#include <tuple>
+
+#include <fmt/format.h>
+
+#include "data/player/data_manager.h"
+#include "play/sound/sound_manager.h"
+#include "support/play_test.h"
+
+namespace {
+
+constexpr int kSongCount = 24;
+
+// The song, and whether it plays on the native tracks.
+class EverySong : public support::PlayTest, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(EverySong, IsClearedByTouchForThreeStarsAndTheFullScore) {
+    const auto [song, native] = GetParam();
+    UseNativeSound(native);
+    setup.seed = song;
+    StartWithPlayer();
+    int fullScore = 0;
+    for (const SW::GuitarNoteInfo& entry : ChartOfSong(song).GuitarNoteList) fullScore += entry.ScorePoint();
+    const int goldBefore = SW::DataManager::PlayerInfo().Gold();
+
+    StartRun(song);
+    ASSERT_EQ(SW::SoundManager::Instance()->UseNativeSound(), native);
+    Player().PlayToTheEnd();
+    ASSERT_EQ(Mode().EndType(), SW::Mode::Guitar::GuitarGameMode::GameEndType::GameClear);
+    EXPECT_EQ(Mode().BPM(), SongRow(song).BpmStep.at(2));
+    StepUntilResult();
+
+    const auto* record = SW::DataManager::PlayerInfo().MusicInfo.GetMusicInfo(song);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->GetStar, 3);
+    EXPECT_EQ(record->GetCrown, 0);
+    EXPECT_EQ(record->MaxScore, fullScore);
+    EXPECT_GE(SW::DataManager::PlayerInfo().Gold(), goldBefore + SongRow(song).BonusTiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EverySong, testing::Combine(testing::Range(1, kSongCount + 1), testing::Bool()),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param),
+                                                std::get<1>(info.param) ? "native" : "mixed");
+                         });
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "lobby/roulette/attendence_popup_ui.h"
 #include "lobby/song_popups/secret_music_unlock_pop.h"
 #include "lobby/song_popups/speed_up_challenge_unlock_popup_ui.h"
+#include "lobby/rating/rate_app_popup_ui.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void RegisterTemplates() {
     SW::RegisterPopup(SW::BuildLevelUpPopup);
     SW::RegisterPopup(SW::BuildSecretMusicUnLockPop);
     SW::RegisterPopup(SW::BuildSpeedUpChallengeUnlockPopup);
+    SW::RegisterPopup(SW::BuildRateAppPopup);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "lobby/scenes/lobby_scene.h"
 #include "lobby/scenes/scene_layouts.h"
 #include "lobby/song_popups/start_music_pop.h"
+#include "lobby/shop/ap_charge_popup_ui.h"
 #include "lobby/wallet/top_bar.h"
 #include "ui/layout/layout.h"
 #include "ui/overlay/scene_fixtures.h"
@@ -34,6 +35,7 @@ void BuildLobbyScene() {
     lobby._bottomMenuUi = BuildBottomMenu(bars);
     BuildTopBar(bars, MyApLocation::Lobby, lobby._bottomMenuUi).level->_levelInfoPop = BuildLevelInfoPop();
     lobby._startMusicPop = BuildStartMusicPop();
+    BuildAPChargePopup();
 }
 
 }  // namespace SW

@@ -26,6 +26,7 @@ public:
 
     Ref<UI::CommonText> _myAPInfoTxt;
     // By the row's position among the AP shop's.
+    std::vector<Ref<Object>> _productGroups;
     std::vector<Ref<UI::CommonText>> _productcountTxtArray, _paymentTxtArray;
     Ref<Object> _offLineBlockGroup;
 

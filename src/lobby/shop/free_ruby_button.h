@@ -25,6 +25,7 @@ public:
     // How many are left today.
     Ref<Object> _remainCountGroup;
     Ref<UI::CommonText> _remainCountTxt, _remainTimeTxt;
+    bool _showsCountOffline = true;
 
 private:
     RoutineHandle _adFreeRubyRemainTimeCoroutine;

@@ -15,7 +15,7 @@ bool ToggleSongLike(SongCard& card, int musicIndex);
 // Both offer a rewarded advertisement; what follows it ends with `row`.
 // `watched` runs once the secret song needs one advertisement fewer.
 void WatchSecretBoxAd(Component& row, int musicIndex, Action watched);
-// Does nothing without a highlight play left. `leaving` runs just before the fade to the song.
+// Does nothing without a highlight play left. `leaving` runs as the fade to the song begins.
 void PlayHighlightForAd(Component& row, int musicIndex, Action leaving = {});
 
 void RequestSongRanking(int musicIndex);

@@ -21,18 +21,21 @@ public:
     // Points and the like mark are read from the player's live record.
     virtual void Show(const MusicInfoCSVData& song);
     void ShowLike(bool isLike);
+    void HideRank();
+    virtual void StopAnimations();
 
-    Ref<engine::Image> _listBgImage, _instrumentImage;
+    Ref<engine::Image> _instrumentImage;
     std::vector<engine::SpriteRef> _instrumentSprites;
     Ref<SongTitle> _musicTitle;
     Ref<UI::CommonText> _musicArtistText;
     // These are absent on a card without them.
+    Ref<engine::Image> _listBgImage;
     Ref<SongPoints> _points;
     Ref<Object> _likeOnBtnObject, _likeOffBtnObject, _rankObj;
     // Looped in step with those of all other cards.
     std::vector<Ref<engine::Skeleton>> _syncSkeletonObjects;
 
-protected:
+private:
     void SyncSkeletons() const;
 };
 

@@ -11,6 +11,9 @@ public:
     // With no highlight play left it counts down, and redraws itself at the end.
     void Show(const MusicInfoCSVData& song) override;
     void ShowPreview(bool isPlaying);
+    void StopAnimations() override;
+    // Hides all that depends on the song's lock.
+    void Clear();
 
     Ref<Object> _lockGroup, _unlockGroup;
     Ref<UI::CommonButton> _buyBtn, _previewButton;
@@ -21,6 +24,7 @@ public:
     Ref<Object> _activeAdBtnObject, _highlightPlayCountGroup, _highlightRemaindTimeGroup;
     Ref<UI::CommonText> _highlightPlayCountText, _highlightRemaindTimeText;
 
+    Color _buyActiveBtnColor = base::kWhite;
     Color _buyActiveColor = base::kWhite;
     Color _buyInactiveBtnColor = Color::Hex(0x929292);
     Color _buyInactiveIconColor = Color::Hex(0xD2D278);

@@ -20,7 +20,8 @@ void TextScrollAnimation::OnFrame() {
     if (boxWidth > textWidth) {
         _originObject->placement.position.x = 0;
         if (const auto clone = std::exchange(_cloneText, nullptr)) clone->Owner().Destroy();
-    } else if (!_cloneText || boxWidth != _boxWidth || textWidth != _textWidth) {
+    } else if (!_cloneText || boxWidth != _boxWidth || textWidth != _textWidth ||
+               _cloneText->GetText() != _originText->GetText()) {
         _boxWidth = boxWidth;
         _textWidth = textWidth;
         if (!_cloneText) CreateClone();

@@ -68,6 +68,12 @@ ImageRef NoticeMarkOn(Node widget) {
     return Put(widget, AtTopRight(-6, -6), Icon(art::kNotice, 32));
 }
 
+BadgeParts CountBadgeOn(Node widget) {
+    const ImageRef rim = Put(widget, AtTopRight(-10, -12).Sized(40, 40), Named("Count", Picture(art::kDisc)));
+    const ImageRef face = Put(rim, Stretch(3), Picture(art::kDisc, theme::kCoral));
+    return {rim->Owner(), face, Put(face, Stretch(), Label("", theme::kSmall.In(theme::kWhite)))};
+}
+
 SectionParts SectionHeading(const Caption& caption) {
     const Row row({.padding = Sides(8), .height = 48});
     const TextRef text = row.Add(LocalisedLabel(caption, theme::kSection));

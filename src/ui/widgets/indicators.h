@@ -58,6 +58,8 @@ struct BadgeParts {
 BadgeParts Badge(const Caption& caption, float width, Color color = theme::kCoral);
 // The red mark of something new, on the top right corner of `widget`.
 ImageRef NoticeMarkOn(Node widget);
+// A disc on the same corner, with how many are left.
+BadgeParts CountBadgeOn(Node widget);
 
 // A heading with a rule that runs on to the right.
 struct SectionParts {

@@ -2,11 +2,14 @@
 #include "engine/core/build.h"
 #include "lobby/boxes/bonus_box_open_popup_ui.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
+#include "lobby/cloud/conflict_ui.h"
+#include "lobby/cloud/data_sync_pop.h"
+#include "lobby/language/language_change_popup_ui.h"
 #include "lobby/level_up/level_up_popup_ui.h"
+#include "lobby/rating/rate_app_popup_ui.h"
 #include "lobby/roulette/attendence_popup_ui.h"
 #include "lobby/song_popups/secret_music_unlock_pop.h"
 #include "lobby/song_popups/speed_up_challenge_unlock_popup_ui.h"
-#include "lobby/rating/rate_app_popup_ui.h"
 
 namespace app {
 
@@ -18,6 +21,9 @@ void RegisterTemplates() {
     SW::RegisterPopup(SW::BuildSecretMusicUnLockPop);
     SW::RegisterPopup(SW::BuildSpeedUpChallengeUnlockPopup);
     SW::RegisterPopup(SW::BuildRateAppPopup);
+    SW::RegisterPopup(SW::BuildLanguageChangePopup);
+    SW::RegisterPopup(SW::BuildDataSyncPop);
+    SW::RegisterPopup(SW::BuildConflictUI);
 }
 
 }  // namespace app

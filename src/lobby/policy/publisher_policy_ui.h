@@ -1,6 +1,9 @@
-// The popup that asks for consent to the privacy policy before the game may start.
+// The popup that asks for consent to the privacy policy before the game may start. It cannot be refused.
 #pragma once
 
+#include <array>
+
+#include "ui/controls/common_button.h"
 #include "ui/controls/common_toggle.h"
 #include "ui/popup/popup.h"
 
@@ -10,17 +13,35 @@ class PublisherPolicyUI : public Popup {
 public:
     // `onConfirm` is called once, as the popup closes, with whether consent was given.
     void Open(Callback<bool> onConfirm);
-    void OnClickPrivacySummary(bool active);
     // The back key does nothing.
     void ClosePopUp(bool isUnconditional) override;
+    bool IsValid() const { return _IsPrivacySummary; }
 
-    Ref<UI::CommonToggle> _privacySummaryToggle;
+    // Switched on, it accepts at once.
+    void OnClickPrivacySummary(bool active);
+    void OnClickTosMerge(bool active);
+    void OnClickNightPush(bool active) { _IsNightPush = active; }
+    void OnClickPrivacySummaryDetails();
+    void OnClickTosMergeDetails();
+    void OnClickNightPushDetails();
+    void OnClickConfirm();
+    // Only explains that the game needs the consent.
+    void OnClickClose();
+
+    Ref<UI::CommonToggle> _privacySummaryToggle, _tosMergeToggle, _nightPushToggle;
+    Ref<UI::CommonButton> _confirmButton;
+    Ref<engine::Image> _confirmImage;
+    // Enabled, and disabled.
+    std::array<Color, 2> _confirmColors;
 
 private:
+    void UpdateConfirmButton();
     void Close();
 
     Callback<bool> _onConfirm;
     bool _IsPrivacySummary = false;
+    bool _IsTosMerge = false;
+    bool _IsNightPush = false;
 };
 
 Ref<PublisherPolicyUI> BuildPublisherPolicyUI();

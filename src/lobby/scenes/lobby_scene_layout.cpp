@@ -1,10 +1,14 @@
 #include "frame/boot/game_manager.h"
+#include "lobby/language/language_select_pop.h"
 #include "lobby/level_up/level_info_pop.h"
+#include "lobby/music/music_menu_item.h"
 #include "lobby/navigation/lobby_page.h"
+#include "lobby/options/option_menu_item.h"
+#include "lobby/ruby_shop/shop_menu_item.h"
 #include "lobby/scenes/lobby_scene.h"
 #include "lobby/scenes/scene_layouts.h"
-#include "lobby/song_popups/start_music_pop.h"
 #include "lobby/shop/ap_charge_popup_ui.h"
+#include "lobby/song_popups/start_music_pop.h"
 #include "lobby/wallet/top_bar.h"
 #include "ui/layout/layout.h"
 #include "ui/overlay/scene_fixtures.h"
@@ -26,9 +30,9 @@ void BuildLobbyScene() {
     lobby._lobbyMenuController->_menuInfos = {
         {LobbyMenuType::Home, LobbyPage<BaseLobbyMenuItem>(pages).page},
 
-        {LobbyMenuType::Music, LobbyPage<BaseLobbyMenuItem>(pages).page},
-        {LobbyMenuType::Shop, LobbyPage<BaseLobbyMenuItem>(pages).page},
-        {LobbyMenuType::Option, LobbyPage<BaseLobbyMenuItem>(pages).page},
+        {LobbyMenuType::Music, BuildMusicPage(pages)},
+        {LobbyMenuType::Shop, BuildShopPage(pages)},
+        {LobbyMenuType::Option, BuildOptionPage(pages)},
     };
 
     const Ref<Object> bars = ScreenCanvas("LobbyBars", theme::kBarOrder);
@@ -36,6 +40,7 @@ void BuildLobbyScene() {
     BuildTopBar(bars, MyApLocation::Lobby, lobby._bottomMenuUi).level->_levelInfoPop = BuildLevelInfoPop();
     lobby._startMusicPop = BuildStartMusicPop();
     BuildAPChargePopup();
+    BuildLanguageSelectPop();
 }
 
 }  // namespace SW

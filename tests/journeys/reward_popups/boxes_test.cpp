@@ -1,0 +1,137 @@
+#include "data/lookups/row_lookups.h"
+#include "lobby/boxes/bonus_box_open_popup_ui.h"
+#include "lobby/boxes/lucky_box_popup_ui.h"
+#include "reward_journey.h"
+
+namespace {
+
+constexpr std::string_view kTapBox = "BonusBoxOpenPopupUI::OnClickBonusBox";
+constexpr std::string_view kDoubleBox = "BonusBoxOpenPopupUI::OnClickAdVideo";
+constexpr std::string_view kCollectBox = "BonusBoxOpenPopupUI::OnClickClose";
+
+class BoxJourney : public RewardJourney {
+protected:
+    // Boxes 1 to 3 then hold 30 gold, 1 AP and 10 rubies together.
+    void OpenBoxes(const std::vector<int>& boxes = {1, 2, 99, 3}) {
+        for (auto& row : SWUtility::BonusBoxUtility::BonusBoxRewardTableData()) {
+            if (row.Value <= 0) const_cast<SW::BonusBoxRewardCSVData&>(row).Value = 10;
+        }
+        reports.clear();
+        popup = SW::BonusBoxOpenPopupUI::CreatePopup();
+        popup->Open(1, boxes, [this](int ap, int gold, int ruby, bool doubled) {
+            reports.emplace_back(Wallet{ap, gold, ruby}, doubled);
+        });
+        StepSeconds(0.3f);
+    }
+    void Reveal() {
+        Click(kTapBox);
+        StepUntilButton(kCollectBox);
+    }
+    void WatchToDouble() {
+        Reveal();
+        Click(kDoubleBox);
+        support::WatchAd(Game());
+        Step(2);
+    }
+
+    static constexpr Wallet kContents{1, 30, 10};
+    Ref<SW::BonusBoxOpenPopupUI> popup;
+    std::vector<std::pair<Wallet, bool>> reports;
+};
+
+TEST_F(BoxJourney, TheBoxesShowTheirSumAndHoldOnUntilTheyAreOpen) {
+    EnterLobby();
+    OpenBoxes();
+    EXPECT_TRUE(Shows("x 3"));
+    Game().Back();
+    Reveal();
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"+30", "+1", "+10"}));
+    EXPECT_EQ(Wallet::Now(), before);
+}
+
+TEST_F(BoxJourney, TheBoxesAreGrantedExactlyOnceHoweverThePopupCloses) {
+    const struct {
+        const char* way;
+        bool doubled;
+        std::function<void()> act;
+    } cases[] = {
+        {"button", false,
+         [this] {
+             Reveal();
+             Click(kCollectBox);
+         }},
+        {"back key, twice", false,
+         [this] {
+             Reveal();
+             Game().Back();
+             popup->ClosePopUp(false);
+         }},
+        {"forced, still shut", false, [this] { popup->ClosePopUp(true); }},
+        {"skipped advertisement", false,
+         [this] {
+             Reveal();
+             Click(kDoubleBox);
+             support::SkipAd(Game());
+             Click(kCollectBox);
+         }},
+        {"by itself, doubled", true, [this] { WatchToDouble(); }},
+        {"back key, doubled", true,
+         [this] {
+             WatchToDouble();
+             Game().Back();
+         }},
+    };
+    EnterLobby();
+    for (const auto& [way, doubled, act] : cases) {
+        SCOPED_TRACE(way);
+        support::WaitForAds(Game());
+        before = Wallet::Now();
+        OpenBoxes();
+        act();
+        StepSeconds(3);
+        const Wallet won = doubled ? kContents + kContents : kContents;
+        EXPECT_FALSE(popup);
+        EXPECT_EQ(Wallet::Now(), before + won);
+        EXPECT_THAT(reports, testing::ElementsAre(std::pair(won, doubled)));
+    }
+}
+
+TEST_F(BoxJourney, TheBoxesOutliveTheirPopupAndTheGame) {
+    EnterLobby();
+    OpenBoxes();
+    popup->Owner().Destroy();
+    Step();
+    OpenBoxes();
+    Restart();
+    EXPECT_EQ(Wallet::Now(), before + kContents + kContents);
+}
+
+TEST_F(BoxJourney, UnknownBoxesOnlyOfferTheWayOut) {
+    EnterLobby();
+    OpenBoxes({99});
+    Click(kCollectBox, 0, 1);
+    EXPECT_THAT(reports, testing::ElementsAre(std::pair(Wallet{}, false)));
+    EXPECT_EQ(Wallet::Now(), before);
+}
+
+TEST_F(BoxJourney, TheLuckyBoxPaysAtOnceAndClosesOnlyByItself) {
+    EnterLobby();
+    const_cast<std::vector<SW::LuckyBoxRewardCSVData>&>(SWUtility::LuckyBoxUtility::LuckyBoxRewardTableData()) = {
+        {.Index = 1, .RewardGold = 50, .RewardRuby = 2}};
+    const Wallet won{0, 50, 2};
+    SW::LuckyBoxPopupUI::CreatePopup()->Open(
+        [this](int ap, int gold, int ruby) { reports.emplace_back(Wallet{ap, gold, ruby}, false); });
+    EXPECT_EQ(Wallet::Now(), before + won);
+
+    Game().Back();
+    StepSeconds(3.9f);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"+50", "+2"}));
+    StepSeconds(0.6f);
+    EXPECT_THAT(Popups(), testing::IsEmpty());
+    EXPECT_THAT(reports, testing::ElementsAre(std::pair(won, false)));
+    Restart();
+    EXPECT_EQ(Wallet::Now(), before + won);
+}
+
+}  // namespace

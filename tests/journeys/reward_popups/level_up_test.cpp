@@ -1,0 +1,156 @@
+#include "data/lookups/music_info_utility.h"
+#include "data/lookups/player_level_utility.h"
+#include "data/options/option_data_manager.h"
+#include "lobby/level_up/level_up_popup_ui.h"
+#include "lobby/wallet/my_gold.h"
+#include "reward_journey.h"
+#include "sdk/ads/local_advertisements.h"
+#include "sdk/common/service.h"
+#include "services/ads/ad_manager.h"
+
+namespace {
+
+using SWUtility::MusicInfoUtility::GetMusicInfoData;
+using testing::ElementsAre;
+
+constexpr std::string_view kDoubleLevel = "LevelUpPopupUI::OnClickAD";
+constexpr std::string_view kCollectLevel = "LevelUpPopupUI::OnClickClose";
+constexpr std::string_view kLeaveLevel = "LevelUpPopupUI::OnClickNext";
+constexpr std::string_view kPlayNewSong = "LevelUpNewMusicInfoItem::OnClickPlay";
+
+class LevelUpJourney : public RewardJourney {
+protected:
+    void EnterAtLevel(int level) {
+        EnterLobby([level](auto& player) {
+            player.Level = level;
+            player.Ap = 40;
+        });
+    }
+    void OpenLevelUp() {
+        reports.clear();
+        popup = SW::LevelUpPopupUI::CreatePopup();
+        popup->Open(100, 5,
+                    [this](int ap, int gold, bool doubled) { reports.emplace_back(Wallet{ap, gold}, doubled); });
+        StepSeconds(1.3f);
+    }
+
+    Ref<SW::LevelUpPopupUI> popup;
+    std::vector<std::pair<Wallet, bool>> reports;
+};
+
+TEST_F(LevelUpJourney, TheApIsGrantedOnceHoweverTheRewardPageEnds) {
+    const struct {
+        const char* way;
+        bool doubled;
+        std::function<void()> act;
+    } cases[] = {
+        {"button", false, [this] { Click(kCollectLevel); }},
+        {"back key", false, [this] { Game().Back(); }},
+        {"skipped, then tried again", false,
+         [this] {
+             Click(kDoubleLevel);
+             support::SkipAd(Game());
+             Step(2);
+             support::WaitForAds(Game());
+             popup->OnClickAD();
+         }},
+        {"watched", true,
+         [this] {
+             Click(kDoubleLevel);
+             support::WatchAd(Game());
+         }},
+        {"watched, then closed", true,
+         [this] {
+             Click(kDoubleLevel);
+             support::WatchAd(Game());
+             Click(kCollectLevel);
+         }},
+    };
+    EnterAtLevel(2);
+    for (const auto& [way, doubled, act] : cases) {
+        SCOPED_TRACE(way);
+        support::WaitForAds(Game());
+        before = Wallet::Now();
+        OpenLevelUp();
+        act();
+        StepUntilButton(kLeaveLevel);
+        EXPECT_EQ(popup->_myGold->ShownCount(), Player().Gold());
+        Click(kLeaveLevel);
+        Step();
+        EXPECT_EQ(Wallet::Now(), before + (doubled ? Wallet{10, 100} : Wallet{5}));
+        EXPECT_THAT(reports, ElementsAre(std::pair(doubled ? Wallet{10, 200} : Wallet{5, 100}, doubled)));
+    }
+
+    before = Wallet::Now();
+    OpenLevelUp();
+    Restart();
+    EXPECT_EQ(Wallet::Now(), before + Wallet{5}) << "the game was quit on the reward page";
+}
+
+TEST_F(LevelUpJourney, WithoutAnAdvertisementThePageStays) {
+    EnterAtLevel(2);
+    sdk::Service<sdk::LocalAdvertisements>().behaviour = sdk::LocalAdvertisements::Behaviour::NoFill;
+    OpenLevelUp();
+    Click(kDoubleLevel);
+    StepSeconds(1);
+    Game().Back();
+    StepSeconds(2);
+    EXPECT_THAT(Buttons(), testing::IsSupersetOf({kDoubleLevel, kCollectLevel}));
+    EXPECT_EQ(Wallet::Now(), before);
+}
+
+TEST_F(LevelUpJourney, ANewSongStartsOnceAfterTheInterstitialThatIsDue) {
+    EnterAtLevel(3);
+    SW::OptionDataManager::Instance().SetRateApp(true);
+    OpenLevelUp();
+    Click(kCollectLevel);
+    StepUntilButton(kLeaveLevel);
+    EXPECT_THAT(Buttons(), ElementsAre(kPlayNewSong, kPlayNewSong, kLeaveLevel)) << "the secret song is left out";
+    EXPECT_TRUE(Shows(GetMusicInfoData(7)->Title()));
+
+    SW::ADManager::Instance()->_playAdCount = 99;
+    Click(kPlayNewSong, 1);
+    support::WatchAd(Game());
+    Click(kPlayNewSong, 0);
+    EXPECT_EQ(SWUtility::GlobalValueUtility::PlayMusicIndex(), 8);
+    EXPECT_EQ(Player().Ap, before.ap + 5 - 1);
+    EXPECT_EQ(SW::ADManager::Instance()->_playAdCount, 1);
+    StepUntilScene("Ingame");
+}
+
+TEST_F(LevelUpJourney, LevelThreeAsksForARatingUntilOneIsGivenAndALevelWithoutSongsHasAWayOn) {
+    EnterAtLevel(3);
+    OpenLevelUp();
+    EXPECT_THAT(Popups(), ElementsAre("RateAppPopupUI", "LevelUpPopupUI"));
+    Game().Back();
+    popup->ClosePopUp(true);
+
+    SW::OptionDataManager::Instance().SetRateApp(true);
+    OpenLevelUp();
+    EXPECT_THAT(Popups(), ElementsAre("LevelUpPopupUI"));
+    Player().Level = 99;
+    Click(kCollectLevel);
+    Click(kLeaveLevel);
+    EXPECT_THAT(Popups(), testing::IsEmpty());
+}
+
+TEST_F(LevelUpJourney, TheLevelWidgetTellsWhatTheNextLevelBrings) {
+    EnterLobby([](auto& player) {
+        player.Level = 2;
+        player.Exp = 4;
+    });
+    Click("MyLevel::OnClickLevel");
+    StepSeconds(0.3f);
+    EXPECT_THAT(Texts(),
+                testing::IsSupersetOf(std::vector<std::string>{"EXP: 4/20", "x 150", GetMusicInfoData(8)->Title()}));
+    EXPECT_FALSE(Shows(GetMusicInfoData(9)->Title()));
+    Game().Back();
+
+    Player().Level = SWUtility::PlayerLevelUtility::GetMaxLV();
+    Click("MyLevel::OnClickLevel");
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Shows("highest level"));
+    EXPECT_FALSE(Shows("EXP"));
+}
+
+}  // namespace

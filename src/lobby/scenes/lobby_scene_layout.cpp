@@ -1,4 +1,5 @@
 #include "frame/boot/game_manager.h"
+#include "lobby/home/home_menu_item.h"
 #include "lobby/language/language_select_pop.h"
 #include "lobby/level_up/level_info_pop.h"
 #include "lobby/music/music_menu_item.h"
@@ -28,7 +29,7 @@ void BuildLobbyScene() {
     lobby._lobbyMenuController = Named("Pages", pages)->Add<LobbyMenuController>();
     lobby._lobbyMenuController->_menuMoveTime = 0.3f;
     lobby._lobbyMenuController->_menuInfos = {
-        {LobbyMenuType::Home, LobbyPage<BaseLobbyMenuItem>(pages).page},
+        {LobbyMenuType::Home, BuildHomePage(pages)},
 
         {LobbyMenuType::Music, BuildMusicPage(pages)},
         {LobbyMenuType::Shop, BuildShopPage(pages)},

@@ -1,5 +1,7 @@
 #include "lobby/scenes/scene_layouts.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "engine/application.h"
@@ -9,21 +11,73 @@
 #include "lobby/scenes/title_scene.h"
 #include "services/notifications/notification_manager.h"
 #include "ui/layout/layout.h"
+#include "ui/movers/mover_layout.h"
+#include "ui/movers/random_movers.h"
 #include "ui/overlay/scene_fixtures.h"
+#include "ui/sessions/tween_session.h"
+#include "ui/text/text_effects.h"
 
 namespace SW {
 namespace {
 
 using namespace ui;
+using engine::Ease;
 
-Ref<Object> DuskScreen(std::string name) {
-    const Ref<Object> screen = ScreenCanvas(std::move(name));
-    DuskBackdrop(screen);
-    return screen;
+constexpr std::array<Vec2, 7> kFireflies{{{-290, 470}, {-170, 130}, {-310, 20}, {250, 500}, {60, 560}, {300, 160}, {130, 60}}};
+
+// A pick that strums four strings.
+Ref<engine::Skeleton> Emblem(float scale = 1) {
+    return Figure("title/emblem", Vec2(200), "idle", scale);
 }
 
-TextRef ProductName() {
-    return Label(std::string(engine::application::kProductName), theme::kDisplay.OnDark());
+void AddFireflies(Node sky) {
+    for (const Vec2 place : kFireflies) {
+        const ImageRef light = Put(sky, AtCentre(place.x, place.y), Icon(art::kSparkle, 26, theme::kCream));
+        auto& wander = light->Owner().Add<RandomMoveObject>();
+        wander._moveDistance = {70, 70};
+        wander._isSpline = true;
+        auto& twinkle = light->Owner().Add<RandomAlpha>();
+        twinkle._alphaImageList = {light};
+        twinkle._isPingpong = true;
+        twinkle._maxAlpha = 1;
+        twinkle._minAniTime = 0.8f;
+        twinkle._maxAniTime = 2;
+    }
+}
+
+// Pops in, and then floats.
+void Enliven(Node logo) {
+    using Type = TweenStep::TweenType;
+    const TweenStep steps[] = {
+        {.type = Type::Scale, .from = Vec3(0.6f), .to = Vec3(1), .duration = 0.6f, .blendTime = 0, .easing = Ease::OutBack},
+        {.type = Type::LocalMoveY,
+         .to = Vec3(14),
+         .duration = 1.4f,
+         .blendTime = 0,
+         .loopType = TweenStep::LoopType::PingPong,
+         .easing = Ease::InOutSine},
+    };
+    auto& session = logo->Add<TweenSession>();
+    session.playType = TweenSession::PlayType::Continue;
+    for (const TweenStep& step : steps) session.AddSession(std::make_shared<TweenerSession>(step));
+}
+
+void AddTitleLogo(TitleScene& title) {
+    const Ref<Object> logo = Group(Put(title, AtTop(250), Box(640, 200)), "Logo");
+    title._titleBI = Put(logo, Stretch(), Picture(art::kGuitar));
+    title._titleBI->preserveAspect = true;
+    const std::string name(engine::application::kProductName);
+    title._premiumBI = ObjectOf(Put(logo, AtBottom(-90), Label(name, theme::kDisplay.OnDark())));
+    Enliven(logo);
+}
+
+void AddTitleGauge(TitleScene& title) {
+    const Column gauge(title, AtBottom(96).Inset(110), {.gap = theme::kSmallGap});
+    title.objGaugeGroup = gauge.object;
+    const Row captions = gauge.Add(Row({.padding = Sides(6)}));
+    title.textLoading = captions.AddGrowing(LocalisedLabel("TITLE_TUNING", theme::kDetail.In(theme::kLavender).Left()));
+    title.textDownloadPercent = captions.Add(Label("", theme::kBody.In(theme::kWhite)));
+    title.spriteDownloadLoadingBar = gauge.Add(Gauge({.track = theme::kGlass})).fill;
 }
 
 }  // namespace
@@ -32,29 +86,47 @@ void BuildLogoScene() {
     const Ref<Object> screen = ScreenCanvas("LogoScene");
     screen->Add<Modules::Splash_Screen::Scripts::LogoScene>();
     Put(screen, Stretch(), Solid(theme::kDim));
-    Put(screen, AtCentre(), ProductName());
+    const Ref<engine::Skeleton> emblem = Put(screen, AtCentre(0, 90), Emblem(1.2f));
+    emblem->Play("intro");
+    emblem->Queue("idle", {.loop = true});
+    const ImageRef name = Put(screen, AtCentre(0, -120).Sized(384, 120), Picture("Texture/TitleBI/title_logo", theme::kWhite.WithAlpha(0)));
+    engine::tween::Fade(name->Owner(), 1, 0.4f).Delay(0.4f);
 }
 
 void BuildTitleScene() {
     GameManager::Instance();
     BuildPersistentObjects();
     engine::NewObject("NotificationManager").Add<NotificationManager>();
-    BuildSceneFixtures();
+    // The start-up takes a few frames, so the title is seen only for as long as its two fades leave it clear.
+    const Ref<FadeInOut> fade = BuildSceneFixtures().fade;
+    fade->_fadeDurationTime = 1;
+    fade->_fadeInEase = Ease::OutExpo;
+    fade->_fadeOutEase = Ease::InExpo;
 
-    const Ref<Object> screen = DuskScreen("TitleScene");
-    auto& title = screen->Add<TitleScene>();
-    Put(screen, AtTop(360), ProductName());
-    const Column progress(screen, AtBottom(120).Inset(100), {.gap = theme::kSmallGap});
-    title.textDownloadPercent = progress.Add(Label("0%", theme::kBody.OnDark()));
-    title.spriteDownloadLoadingBar = progress.Add(Gauge({.track = theme::kGlass})).fill;
+    auto& title = ScreenCanvas("TitleScene")->Add<TitleScene>();
+    title._titleBGM = title.Owner().Add<engine::AudioSource>();
+    title._titleBGM->SetLoop(true);
+    Put(title, Stretch(), Picture("title/dusk"));
+    AddFireflies(title);
+    AddTitleLogo(title);
+    Put(title, AtBottom(280, 178), Figure("musicians/pianist", Vec2(2), "idle", 0.95f))->SetTime(1);
+    Put(title, AtBottom(272, -160), Figure("musicians/guitarist", Vec2(2), "idle", 0.95f));
+    AddTitleGauge(title);
+
+    const BadgeParts ready = Put(title, AtBottom(28), Badge("TITLE_READY", 300, theme::kTeal));
+    title._appearDisappearObject = {SlidingIn(ready, {0, -90})};
     title.policyUI = BuildPublisherPolicyUI();
 }
 
 void BuildLoadingScene() {
     BuildSceneFixtures();
-    const Ref<Object> screen = DuskScreen("LoadingScene");
+    const Ref<Object> screen = ScreenCanvas("LoadingScene");
     screen->Add<LoadingScene>();
-    Put(screen, AtCentre(), Spinner(104));
+    DuskBackdrop(screen);
+    Put(screen, AtCentre(0, 60), Emblem());
+    // Set from the left, so that the word stands still while its dots come and go.
+    const TextRef caption = Put(screen, AtCentre(48, -90).Sized(200, 40), Label("", theme::kBody.In(theme::kLavender).Left()));
+    caption->Owner().Add<LoadingTextCtrl>();
 }
 
 }  // namespace SW

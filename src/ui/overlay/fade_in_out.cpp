@@ -19,6 +19,7 @@ Routine FadeInOut::SetFadeInOut(bool isFadeIn) {
     const float from = isFadeIn ? 1 : 0;
     engine::tween::Fade(_fadeImage->Owner(), 1 - from, _fadeDurationTime)
         .From(from)
+        .With(isFadeIn ? _fadeInEase : _fadeOutEase)
         .OnStart(BIND(this, FadeInOut::Began, isFadeIn))
         .Then(BIND(this, FadeInOut::Ended, isFadeIn));
     co_await NextFrame();

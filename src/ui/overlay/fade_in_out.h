@@ -1,6 +1,7 @@
 // A scene's fade: an image over everything, which also takes all touches while it shows.
 #pragma once
 
+#include "engine/animation/ease.h"
 #include "engine/draw/image.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "frame/callbacks/event_delegate_list.h"
@@ -24,6 +25,8 @@ public:
 
     Ref<engine::Image> _fadeImage;
     float _fadeDurationTime = 2;
+    engine::Ease _fadeInEase = engine::Ease::Linear;
+    engine::Ease _fadeOutEase = engine::Ease::Linear;
     Color _defaultColor = base::kBlack;
     EventDelegateList _fadeInStart;
     EventDelegateList _fadeInEnd;

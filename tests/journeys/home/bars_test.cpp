@@ -1,0 +1,141 @@
+#include "data/options/option_data_manager.h"
+#include "data/save/off_line_data_manager.h"
+#include "lobby/wallet/top_bar.h"
+#include "lobby_journey.h"
+#include "services/server/packet_groups.h"
+#include "services/server/packet_manager.h"
+
+namespace {
+
+using SW::BottomMenuType;
+using SW::LobbyMenuType;
+
+class Bars : public LobbyJourney {
+protected:
+    static Ref<Object> Page(LobbyMenuType type) {
+        return Find<SW::LobbyMenuController>()->GetMenuItem(type)->Item->_menuItemGroup;
+    }
+    static std::string ShownAp() { return Find<SW::MyAP>()->_countTxt->GetText(); }
+    static bool IsCountingDown() { return Find<SW::MyAP>()->_remainTimeGroup->IsActive(); }
+};
+
+TEST_F(Bars, PagesSlideInTheOrderOfTheirTabsAndNothingMovesTheBarMeanwhile) {
+    EnterLobby();
+    Click("BottomMenu::OnClickMenu", 3);
+    Step(2);
+    EXPECT_LT(Page(LobbyMenuType::Home)->LocalPosition().x, 0);
+    EXPECT_NEAR(Page(LobbyMenuType::Option)->LocalPosition().x - Page(LobbyMenuType::Home)->LocalPosition().x, 770, 0.1);
+
+    Game().Click("BottomMenu::OnClickMenu", 1);
+    Game().Click("MyRuby::OnClickPlus");
+    AwaitSlide();
+    EXPECT_EQ(Find<SW::BottomMenu>()->SelectMenuType(), BottomMenuType::BM_Option);
+    EXPECT_EQ(ShownPage(), LobbyMenuType::Option);
+    EXPECT_FALSE(Page(LobbyMenuType::Home)->IsActive());
+
+    Click("MyRuby::OnClickPlus");
+    Step(2);
+    EXPECT_LT(Page(LobbyMenuType::Shop)->LocalPosition().x, 0);
+    AwaitSlide();
+    EXPECT_EQ(Page(LobbyMenuType::Shop)->LocalPosition().x, 0);
+}
+
+TEST_F(Bars, TheOptionsTabIsMarkedUntilProgressIsBackedUp) {
+    prepare = [] { SW::OffLineDataManager::Instance().IsChangeData = true; };
+    EnterLobby();
+    const Ref<Object> mark = Find<SW::BottomMenu>()->_noticeIcon;
+    EXPECT_TRUE(mark->IsActive());
+
+    OpenTab(BottomMenuType::BM_Option);
+    SW::OptionDataManager::Instance().SetAutoSave(true);
+    SW::OffLineDataManager::Instance().SaveGameData(true);
+    EXPECT_TRUE(mark->IsActive()) << "while its own tab is selected";
+    OpenTab(BottomMenuType::BM_Home);
+    EXPECT_FALSE(mark->IsActive());
+}
+
+TEST_F(Bars, ApRefillsByItsCountDownAndTheRefillIsSaved) {
+    EnterLobby([](auto& player) {
+        player.Ap = 18;
+        player.LastApUpdateTime = base::DateTime::Now().AddSeconds(30);
+    });
+    EXPECT_EQ(ShownAp(), "18");
+    EXPECT_TRUE(Shows("00:2"));
+
+    Game().AdvanceClock(30);
+    StepSeconds(2.5f);
+    EXPECT_EQ(ShownAp(), "19");
+    EXPECT_TRUE(Shows("02:5"));
+    Game().AdvanceClock(180);
+    StepSeconds(1.5f);
+    EXPECT_EQ(ShownAp(), "20");
+    EXPECT_FALSE(IsCountingDown());
+
+    Player().Ap = 0;
+    SW::OffLineDataManager::Instance().LoadGameData();
+    EXPECT_EQ(Player().Ap, 20);
+}
+
+TEST_F(Bars, AnAbsenceChargesWhatFellDueUpToTheMaximum) {
+    EnterLobby([](auto& player) {
+        player.Ap = 2;
+        player.LastApUpdateTime = base::DateTime::Now().AddSeconds(30);
+    });
+    const auto leaveFor = [&](int minutes) {
+        Game().Background();
+        Game().AdvanceClock(minutes * 60);
+        Game().Foreground();
+        Step();
+    };
+    leaveFor(11);
+    EXPECT_EQ(ShownAp(), "5");
+    EXPECT_TRUE(IsCountingDown());
+    leaveFor(600);
+    EXPECT_EQ(ShownAp(), "20");
+    EXPECT_FALSE(IsCountingDown());
+}
+
+TEST_F(Bars, GainsCountUpOnTheWidgetsAloneAndEndExactly) {
+    EnterLobby();
+    const Ref<SW::MyGold> gold = Find<SW::MyGold>();
+    const Ref<SW::MyLevel> level = Find<SW::MyLevel>();
+    gold->AddGold(1140, true);
+    level->AddExp(10 + 20 + 8, true);
+    Step(3);
+    EXPECT_THAT(gold->_countTxt->GetText(), testing::Not(testing::AnyOf("100", "1,240")));
+    StepUntil([level] { return level->_lvTxt->GetText() == "2"; }, 1);
+    StepSeconds(0.5f);
+
+    EXPECT_EQ(gold->_countTxt->GetText(), "1,240");
+    EXPECT_NEAR(gold->_scaleGroup->localScale.x, 1, 1e-4);
+    EXPECT_EQ(level->_lvTxt->GetText(), "3");
+    EXPECT_FLOAT_EQ(level->_gaugeImg->fillAmount, 8.0f / 32);
+    EXPECT_EQ(Player().Gold(), 100);
+    EXPECT_EQ(Player().Level, 1);
+}
+
+TEST_F(Bars, AServerRewardRedrawsTheWalletUnlessItFailed) {
+    EnterLobby();
+    Player().ChangeWallet(SW::Currency::Ruby, 1000);
+    const auto reply = [](short result) {
+        SW::PacketManager::Group<SW::MissionPacket>()->PacketResultProcess(
+            SW::PacketProtocol::MISSION::MISSION_COMPLETE, result);
+    };
+    reply(SW::kResultRefused);
+    EXPECT_FALSE(Shows("1,015"));
+    reply(SW::kResultDone);
+    EXPECT_TRUE(Shows("1,015"));
+}
+
+TEST_F(Bars, TheLevelAndTheHeartsOpenTheirPopups) {
+    EnterLobby();
+    for (const auto& [button, popup] : {std::pair{"MyLevel::OnClickLevel", "LevelInfoPop"},
+                                        {"MyAP::OnClickPlus", "APChargePopupUI"}}) {
+        Click(button);
+        StepSeconds(0.5f);
+        EXPECT_THAT(Popups(), testing::ElementsAre(popup));
+        Game().Back();
+    }
+}
+
+}  // namespace

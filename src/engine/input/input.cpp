@@ -24,6 +24,9 @@ void Input::Take(const platform::HostEvent& event) {
         case LaneKeyDown:
             PressLaneKey(static_cast<int>(event.id));
             break;
+        case LetterDown:
+            if (!_captor.IsAlive()) _pendingLetter = static_cast<char>(event.id);
+            break;
         case Wheel:
             _pendingWheel += event.scroll;
             _wheelPosition = position;
@@ -52,6 +55,7 @@ void Input::BeginFrame() {
     const bool captured = _captor.IsAlive();
     _backPressed = std::exchange(_backPending, false);
     _backSwallowed = captured;
+    _letter = std::exchange(_pendingLetter, 0);
     _wheel = captured ? base::Vec2(0) : _pendingWheel;
     _pendingWheel = {0, 0};
 

@@ -37,6 +37,8 @@ public:
     std::span<const Touch> Touches() const { return _touches; }
     // True for the one frame after the press, unless something has swallowed it.
     bool BackPressed() const { return _backPressed && !_backSwallowed; }
+    // The letter, in lower case, that went down since the previous frame, or 0. The lane keys are not letters.
+    char LetterPressed() const { return _letter; }
     // Notches turned since the previous frame (y is positive away from the user), and where the pointer was.
     base::Vec2 Wheel() const { return _wheel; }
     base::Vec2 WheelPosition() const { return _wheelPosition; }
@@ -76,6 +78,7 @@ private:
     std::vector<Touch> _touches, _captured;
     base::Lifetime _captor;
     base::Vec2 _wheel{0, 0}, _pendingWheel{0, 0}, _wheelPosition{0, 0};
+    char _letter = 0, _pendingLetter = 0;
     bool _backPressed = false, _backPending = false, _backSwallowed = false;
 };
 

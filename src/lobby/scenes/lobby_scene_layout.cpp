@@ -11,6 +11,7 @@
 #include "lobby/shop/ap_charge_popup_ui.h"
 #include "lobby/song_popups/start_music_pop.h"
 #include "lobby/wallet/top_bar.h"
+#include "services/promotion/cross_promo_manager.h"
 #include "ui/layout/layout.h"
 #include "ui/overlay/scene_fixtures.h"
 
@@ -40,6 +41,7 @@ void BuildLobbyScene() {
     lobby._bottomMenuUi = BuildBottomMenu(bars);
     BuildTopBar(bars, MyApLocation::Lobby, lobby._bottomMenuUi).level->_levelInfoPop = BuildLevelInfoPop();
     lobby._startMusicPop = BuildStartMusicPop();
+    KestrelGames::GifCrossPromo::BuildCrossPromo();
     BuildAPChargePopup();
     BuildLanguageSelectPop();
 }

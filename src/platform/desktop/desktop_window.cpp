@@ -48,7 +48,10 @@ std::optional<HostEvent> TranslateKey(const SDL_KeyboardEvent& key) {
     const bool down = key.state == SDL_PRESSED;
     if (down && key.keysym.sym == SDLK_ESCAPE) return HostEvent{Kind::Back};
     const auto* lane = std::ranges::find(kLaneKeys, key.keysym.scancode);
-    if (lane == kLaneKeys.end()) return std::nullopt;
+    if (lane == kLaneKeys.end()) {
+        const bool isLetter = key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z;
+        return down && isLetter ? std::optional(HostEvent{Kind::LetterDown, key.keysym.sym}) : std::nullopt;
+    }
     return HostEvent{down ? Kind::LaneKeyDown : Kind::LaneKeyUp, lane - kLaneKeys.begin()};
 }
 

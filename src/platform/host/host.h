@@ -27,6 +27,8 @@ struct HostEvent {
         FingerUp,
         LaneKeyDown,
         LaneKeyUp,
+        // Any letter but a lane key.
+        LetterDown,
         Wheel,
         Back,
         Background,
@@ -37,7 +39,7 @@ struct HostEvent {
     };
 
     Kind kind = Kind::Quit;
-    // The host's own number for a finger, or a key's lane from 0.
+    // The host's own number for a finger, a key's lane from 0, or a letter in lower case.
     std::int64_t id = 0;
     // Pixels of the 720 x 1280 screen, from the top left.
     base::Vec2 position{0, 0};

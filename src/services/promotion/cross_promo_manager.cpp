@@ -1,0 +1,131 @@
+#include "services/promotion/cross_promo_manager.h"
+
+#include <list>
+#include <utility>
+
+#include "base/console.h"
+#include "engine/application.h"
+#include "services/promotion/cross_promo_view.h"
+
+namespace KestrelGames::GifCrossPromo {
+namespace {
+
+using engine::application::Preferences;
+
+constexpr float kPreparationDelay = 1;
+
+std::string ShownKey(const RemoteCrossPromoData& app) {
+    return app.BundleID + CrossPromoManager::SHOWN;
+}
+
+std::string ClickedKey(const RemoteCrossPromoData& app, int gifIndex) {
+    return app.BundleID + CrossPromoManager::CLICKED + std::to_string(gifIndex);
+}
+
+bool IsMarked(const std::string& key) {
+    return Preferences().GetInt(key) != 0;
+}
+
+void Mark(const std::string& key) {
+    Preferences().SetInt(key, 1);
+}
+
+std::optional<int> GifToShow(const RemoteCrossPromoData& app, bool ignoreMarks) {
+    if (!ignoreMarks && IsMarked(ShownKey(app))) return std::nullopt;
+    for (int index = 0; index < std::ssize(app.GifURLs); ++index) {
+        if (ignoreMarks || !IsMarked(ClickedKey(app, index))) return index;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CrossPromoManager::OnWake() {
+    DontDestroyOnLoadObject::OnWake();
+    if (IsAlive()) canvasGroup->interactable = false;
+}
+
+void CrossPromoManager::Initialize(bool isEnabled, const std::optional<RemoteCrossPromoDataRoot>& data) {
+    if (std::exchange(_isInitialized, true)) return;
+    _isCrossPromoEnabled = isEnabled;
+    _crossPromoData = data;
+    StartRoutine(Prepare());
+}
+
+Routine CrossPromoManager::Prepare() {
+    view->Initialized(*this);
+    co_await Seconds(kPreparationDelay);
+    RefreshView();
+}
+
+void CrossPromoManager::RefreshView() {
+    if (!_crossPromoData) return base::console::Info("CP: No cross promo available liveTuning. Aborting.");
+    _current = GetCrossPromoToShow();
+    if (_current) view->UpdateView(*_current);
+}
+
+std::optional<RemoteCrossPromoData> CrossPromoManager::GetCrossPromoToShow() const {
+    if (!_crossPromoData) return std::nullopt;
+    std::list apps(_crossPromoData->crossPromoDataArray.begin(), _crossPromoData->crossPromoDataArray.end());
+    // A list's sort is stable: equal priorities keep their order.
+    apps.sort([](const auto& a, const auto& b) { return a.Priority > b.Priority; });
+    for (RemoteCrossPromoData& app : apps) {
+        const std::optional<int> gif = GifToShow(app, ForceShow);
+        if (!gif) continue;
+        app.GifURL = app.GifURLs[*gif];
+        app.CurrentlyDisplayingGifIndex = *gif;
+        app.isLast = &app == &apps.back();
+        return app;
+    }
+    return std::nullopt;
+}
+
+bool CrossPromoManager::ShowRequest(AnswerCallback onPositiveButtonClicked, AnswerCallback onNegativeButtonClicked) {
+    if (!_isCrossPromoEnabled) return false;
+    if (!IsMarked(FIRST_OPEN)) {
+        Mark(FIRST_OPEN);
+        return false;
+    }
+    if (!IsReady || !_current) return false;
+    _onPositiveButtonClicked = std::move(onPositiveButtonClicked);
+    _onNegativeButtonClicked = std::move(onNegativeButtonClicked);
+    view->Show();
+    Mark(ShownKey(*_current));
+    canvasGroup->interactable = true;
+    return true;
+}
+
+void CrossPromoManager::Disable() {
+    view->SetEnable(false);
+    view->gifPlayer->Stop();
+}
+
+void CrossPromoManager::OnPositiveButtonClicked() {
+    if (!_current) return;
+    const RemoteCrossPromoData app = *_current;
+    canvasGroup->interactable = false;
+    Disable();
+    Mark(ClickedKey(app, app.CurrentlyDisplayingGifIndex));
+    _onPositiveButtonClicked(app.BundleID);
+    ResetViewedCrossPromos();
+    engine::application::OpenAddress(engine::application::Settings().promotedAppUrl + app.BundleID);
+    _current.reset();
+    IsReady = false;
+}
+
+void CrossPromoManager::OnNegativeButtonClicked() {
+    if (!_current) return;
+    canvasGroup->interactable = false;
+    _onNegativeButtonClicked(_current->BundleID);
+    ResetViewedCrossPromos();
+    view->Close();
+}
+
+void CrossPromoManager::ResetViewedCrossPromos() const {
+    if (!_current || !_current->isLast || !_crossPromoData) return;
+    for (const RemoteCrossPromoData& app : _crossPromoData->crossPromoDataArray) {
+        if (!app.GifURLs.empty()) Preferences().Remove(ShownKey(app));
+    }
+}
+
+}  // namespace KestrelGames::GifCrossPromo

@@ -1,0 +1,38 @@
+#include "services/promotion/gif/gif_ui_player.h"
+
+#include "base/files.h"
+#include "services/promotion/gif/gif_decoder.h"
+
+namespace KestrelGames::GifCrossPromo {
+
+void GifUIPlayer::Play(const std::string& path) {
+    Stop();
+    _playRoutine = StartRoutine(PlayFile(path));
+}
+
+void GifUIPlayer::Stop() {
+    _playRoutine.Stop();
+    _cachedFrames.clear();
+}
+
+Routine GifUIPlayer::PlayFile(std::string path) {
+    co_await DecodeAndShow(std::move(path));
+    for (std::size_t i = 0; !_cachedFrames.empty(); i = (i + 1) % _cachedFrames.size()) {
+        image->sprite = _cachedFrames[i].sprite;
+        co_await Seconds(_cachedFrames[i].delay);
+    }
+}
+
+// The first pass decodes as it goes, so that a long GIF does not stall a frame.
+Routine GifUIPlayer::DecodeAndShow(std::string path) {
+    GifDecoder decoder(base::ReadFile(path).value_or(""));
+    while (std::optional<GifFrame> decoded = decoder.Next()) {
+        const Frame frame{engine::MakeSprite(std::make_shared<engine::Texture>(std::move(decoded->picture))),
+                          static_cast<float>(decoded->delayMilliseconds) / 1000};
+        if (loop) _cachedFrames.push_back(frame);
+        image->sprite = frame.sprite;
+        co_await Seconds(frame.delay);
+    }
+}
+
+}  // namespace KestrelGames::GifCrossPromo

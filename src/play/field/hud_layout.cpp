@@ -21,6 +21,7 @@ Ref<TextCountAnimation> PulsingNumber(const theme::TextLook& look, float width, 
     const Ref<TextCountAnimation> number = CountingLabel(look.OnDark());
     number->Owner().placement.size.x = width;
     number->_animationText->hitTarget = false;
+    number->_animationText->shadowColor = theme::kInk.WithAlpha(0.55f);
     number->_useComma = false;
     number->_valueChangeAnimation = false;
     number->_animationTime = 0.18f;

@@ -113,6 +113,8 @@ void AddHighlight(GuitarLongNote& note) {
     note._frontNoteEffect = NoteFlipBook("LongNote_ring", 4, 0.06f);
     note._frontDotEffectImage = Part(*note._frontPressObject, "DotFlash", kFlash, kFingerRingY);
     note._frontDotEffect = NoteFlipBook("LongNote_flash", 4, 0.03f);
+    note._frontNoteEffectImage->sprite = note._frontNoteEffect.sprites.front();
+    note._frontDotEffectImage->sprite = note._frontDotEffect.sprites.front();
 }
 
 Ref<Object> BuildCenterDot() {

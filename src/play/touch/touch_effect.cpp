@@ -28,7 +28,7 @@ void TouchEffect::OnWake() {
     using Emitter = Ref<engine::ParticleEmitter>;
     _touchParticle.InitializeCreateCount = kEffectsAtFirst;
     _touchParticle.ExpandCreateCount = 1;
-    _touchParticle.OnTake = [](Emitter particle) { particle->Owner().SetActive(true); };
+    // A taken one stays hidden until it is in its place, since it emits as soon as it shows.
     _touchParticle.OnRelease = [](Emitter particle) {
         if (particle) particle->Owner().SetActive(false);
     };

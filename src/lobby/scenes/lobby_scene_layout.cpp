@@ -31,7 +31,6 @@ void BuildLobbyScene() {
     lobby._lobbyMenuController->_menuMoveTime = 0.3f;
     lobby._lobbyMenuController->_menuInfos = {
         {LobbyMenuType::Home, BuildHomePage(pages)},
-
         {LobbyMenuType::Music, BuildMusicPage(pages)},
         {LobbyMenuType::Shop, BuildShopPage(pages)},
         {LobbyMenuType::Option, BuildOptionPage(pages)},

@@ -2,8 +2,6 @@
 #include "data/save/off_line_data_manager.h"
 #include "lobby/wallet/top_bar.h"
 #include "lobby_journey.h"
-#include "services/server/packet_groups.h"
-#include "services/server/packet_manager.h"
 
 namespace {
 
@@ -24,7 +22,8 @@ TEST_F(Bars, PagesSlideInTheOrderOfTheirTabsAndNothingMovesTheBarMeanwhile) {
     Click("BottomMenu::OnClickMenu", 3);
     Step(2);
     EXPECT_LT(Page(LobbyMenuType::Home)->LocalPosition().x, 0);
-    EXPECT_NEAR(Page(LobbyMenuType::Option)->LocalPosition().x - Page(LobbyMenuType::Home)->LocalPosition().x, 770, 0.1);
+    EXPECT_NEAR(Page(LobbyMenuType::Option)->LocalPosition().x - Page(LobbyMenuType::Home)->LocalPosition().x, 770,
+                0.1);
 
     Game().Click("BottomMenu::OnClickMenu", 1);
     Game().Click("MyRuby::OnClickPlus");
@@ -41,8 +40,9 @@ TEST_F(Bars, PagesSlideInTheOrderOfTheirTabsAndNothingMovesTheBarMeanwhile) {
 }
 
 TEST_F(Bars, TheOptionsTabIsMarkedUntilProgressIsBackedUp) {
-    prepare = [] { SW::OffLineDataManager::Instance().IsChangeData = true; };
-    EnterLobby();
+    StartWithPlayer();
+    SW::OffLineDataManager::Instance().IsChangeData = true;
+    AwaitLobby();
     const Ref<Object> mark = Find<SW::BottomMenu>()->_noticeIcon;
     EXPECT_TRUE(mark->IsActive());
 
@@ -117,20 +117,16 @@ TEST_F(Bars, GainsCountUpOnTheWidgetsAloneAndEndExactly) {
 TEST_F(Bars, AServerRewardRedrawsTheWalletUnlessItFailed) {
     EnterLobby();
     Player().ChangeWallet(SW::Currency::Ruby, 1000);
-    const auto reply = [](short result) {
-        SW::PacketManager::Group<SW::MissionPacket>()->PacketResultProcess(
-            SW::PacketProtocol::MISSION::MISSION_COMPLETE, result);
-    };
-    reply(SW::kResultRefused);
+    Reply(SW::PacketProtocol::MISSION::MISSION_COMPLETE, SW::kResultRefused);
     EXPECT_FALSE(Shows("1,015"));
-    reply(SW::kResultDone);
+    Reply(SW::PacketProtocol::MISSION::MISSION_COMPLETE, SW::kResultDone);
     EXPECT_TRUE(Shows("1,015"));
 }
 
 TEST_F(Bars, TheLevelAndTheHeartsOpenTheirPopups) {
     EnterLobby();
-    for (const auto& [button, popup] : {std::pair{"MyLevel::OnClickLevel", "LevelInfoPop"},
-                                        {"MyAP::OnClickPlus", "APChargePopupUI"}}) {
+    for (const auto& [button, popup] :
+         {std::pair{"MyLevel::OnClickLevel", "LevelInfoPop"}, {"MyAP::OnClickPlus", "APChargePopupUI"}}) {
         Click(button);
         StepSeconds(0.5f);
         EXPECT_THAT(Popups(), testing::ElementsAre(popup));

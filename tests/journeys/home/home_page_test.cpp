@@ -2,8 +2,6 @@
 #include "engine/ui/scroll_view.h"
 #include "lobby/home/home_menu_item.h"
 #include "lobby_journey.h"
-#include "services/server/packet_groups.h"
-#include "services/server/packet_manager.h"
 #include "support/ads.h"
 #include "ui/overlay/loading_block_utility.h"
 
@@ -152,7 +150,8 @@ TEST_F(HomePage, TheServiceMenuAndTheOtherGamesAreReached) {
     Click("HomeScrollItem::OnClickMoreGame");
     EXPECT_THAT(Game().Host().openedAddresses, ElementsAre("https://strumwell.example/more-games"));
 
-    const auto entries = testing::IsSupersetOf({"HomeMenuItem::OnClickAchievements", "HomeMenuItem::OnClickLeaderBoard"});
+    const auto entries =
+        testing::IsSupersetOf({"HomeMenuItem::OnClickAchievements", "HomeMenuItem::OnClickLeaderBoard"});
     for (const bool opens : {true, false, true}) {
         Click("HomeMenuItem::OnClickPlayService");
         StepSeconds(0.5f);
@@ -176,8 +175,7 @@ TEST_F(HomePage, TheRankingRowShowsTheFriendsAroundThePlayerAndTheLastReplyLifts
     EXPECT_EQ(ranking.GetMyRankingInfo()->rank, 1);
 
     SWUtility::LoadingBlockUtility::Loading(List()->Owner(), LoadingConditions{[] { return false; }});
-    SW::PacketManager::Group<SW::LeaderBoardPacket>()->PacketResultProcess(
-        SW::PacketProtocol::LEADERBOARD::GET_SIMPLE_MUSIC_RANKING, SW::kResultDone);
+    Reply(SW::PacketProtocol::LEADERBOARD::GET_SIMPLE_MUSIC_RANKING, SW::kResultDone);
     Step(2);
     EXPECT_FALSE(SWUtility::LoadingBlockUtility::IsLoading());
     EXPECT_EQ(Rows().front(), HomeListType::Roulet);

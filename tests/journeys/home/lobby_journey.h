@@ -5,6 +5,7 @@
 #include "frame/utility/global_value_utility.h"
 #include "lobby/navigation/lobby_menu_controller.h"
 #include "lobby/scenes/lobby_scene.h"
+#include "services/server/packet_manager.h"
 #include "support/analytics.h"
 #include "support/journey_test.h"
 
@@ -24,6 +25,13 @@ protected:
     void OpenTab(SW::BottomMenuType tab) {
         Click("BottomMenu::OnClickMenu", static_cast<int>(tab));
         AwaitSlide();
+    }
+
+    // As if the game server had answered.
+    static void Reply(auto minor, short result) {
+        SW::BasePacket* group = SW::PacketManager::Instance()->GetPacketProc(MajorOf(minor));
+        ASSERT_NE(group, nullptr);
+        group->PacketResultProcess(minor, result);
     }
 
     // The first that is shown.

@@ -142,7 +142,7 @@ TEST_F(StartUp, MissingTablesEndInAMessageThatQuits) {
 }
 
 TEST_F(StartUp, TheBackKeyOffersToQuitInTheLobbyOnceNothingBlocksIt) {
-    Start();
+    StartWithPlayer();
     StepUntilScene("Lobby");
     Step(2);
     Game().Back();

@@ -7,6 +7,7 @@
 #include "sdk/cloud/local_cloud_store.h"
 #include "sdk/games/local_game_services.h"
 #include "sdk/notifications/local_notifications.h"
+#include "sdk/share/local_share_services.h"
 #include "sdk/social/local_social.h"
 #include "services/ads/card/ad_card.h"
 #include "services/games/game_service_view.h"
@@ -23,6 +24,8 @@ void InstallServices() {
     auto& games =
         sdk::Install<sdk::GameServices>(std::make_shared<sdk::LocalGameServices>(data / "game_services.json"));
     games.views = {&SW::ShowLeaderboardView, &SW::ShowAchievementsView};
+    sdk::Install<sdk::ShareSheet>(std::make_shared<sdk::LocalShareSheet>());
+    sdk::Install<sdk::ShortLinks>(std::make_shared<sdk::LocalShortLinks>());
     sdk::Install<sdk::CloudStore>(
         std::make_shared<sdk::LocalCloudStore>(data / engine::application::Settings().cloudFolder, data / "cloud_seen",
                                                std::vector<std::string>{SW::CloudDataManager::KeyForSaveData}));

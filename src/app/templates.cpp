@@ -6,6 +6,9 @@
 #include "lobby/cloud/data_sync_pop.h"
 #include "lobby/language/language_change_popup_ui.h"
 #include "lobby/level_up/level_up_popup_ui.h"
+#include "lobby/ranking/global_ranking_pop.h"
+#include "lobby/ranking/music_ranking_pop.h"
+#include "lobby/ranking/ranking_share_pop.h"
 #include "lobby/rating/rate_app_popup_ui.h"
 #include "lobby/roulette/attendence_popup_ui.h"
 #include "lobby/song_popups/secret_music_unlock_pop.h"
@@ -24,6 +27,9 @@ void RegisterTemplates() {
     SW::RegisterPopup(SW::BuildLanguageChangePopup);
     SW::RegisterPopup(SW::BuildDataSyncPop);
     SW::RegisterPopup(SW::BuildConflictUI);
+    SW::RegisterPopup(SW::BuildMusicRankingPop);
+    SW::RegisterPopup(SW::BuildGlobalRankingPop);
+    SW::RegisterPopup(SW::BuildRankingSharePop);
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@ constexpr int kFirstErrorStatus = 400;
 constexpr long kMostRedirects = 10;
 
 using CurlMulti = std::unique_ptr<CURLM, decltype([](CURLM* multi) { curl_multi_cleanup(multi); })>;
+using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
 using CurlEasy = std::unique_ptr<CURL, decltype([](CURL* easy) { curl_easy_cleanup(easy); })>;
 using CurlLines = std::unique_ptr<curl_slist, decltype([](curl_slist* lines) { curl_slist_free_all(lines); })>;
 
@@ -144,6 +145,22 @@ private:
 };
 
 }  // namespace
+
+// Both guard the empty text, whose length of 0 would have the library look for a terminator.
+std::string PercentEncode(std::string_view text) {
+    if (text.empty()) return {};
+    const CurlText encoded(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    if (!encoded) throw std::bad_alloc();
+    return encoded.get();
+}
+
+std::string PercentDecode(std::string_view text) {
+    if (text.empty()) return {};
+    int length = 0;
+    const CurlText decoded(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl_free);
+    if (!decoded) throw std::bad_alloc();
+    return {decoded.get(), static_cast<std::size_t>(length)};
+}
 
 void HttpTransfer::Cancel() {
     if (IsDone()) return;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct HttpTransfer {
     // Ends a pending transfer; its callback is not called.
     void Cancel();
 };
+
+// For one value in a path or a query: everything but letters, digits and "-._~" is escaped.
+std::string PercentEncode(std::string_view text);
+// What is not an escape stays as it is.
+std::string PercentDecode(std::string_view text);
 
 class HttpClient {
 public:

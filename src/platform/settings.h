@@ -38,6 +38,16 @@ struct Settings {
     std::string policiesUrl = from.Text("policiesUrl");
     // The content servers, one for each environment from Local_Dev to HXR_LIVE; each ends with "/".
     std::vector<std::string> contentServerUrls = from.Texts("contentServerUrls");
+    // The game servers of the same environments: their REST base addresses, with no "/" at the end, and "host:port".
+    std::vector<std::string> gameServerUrls = from.Texts("gameServerUrls");
+    std::vector<std::string> gameServerSockets = from.Texts("gameServerSockets");
+    // A profile picture is at this address followed by the user id and ".jpg".
+    std::string profileImageUrl = from.Text("profileImageUrl");
+    // Shared links: their domain, the REST endpoint that shortens them, and the page they lead to.
+    std::string linkDomain = from.Text("linkDomain");
+    std::string shortLinkUrl = from.Text("shortLinkUrl");
+    std::string landingPageUrl = from.Text("landingPageUrl");
+    std::string privacyPolicyUrl = from.Text("privacyPolicyUrl");
     std::string storeUrl = from.Text("storeUrl");
     // Followed by a promoted app's store identifier.
     std::string promotedAppUrl = from.Text("promotedAppUrl");

@@ -8,7 +8,7 @@ std::span<const Page> Pages() {
     static constexpr Page kPages[] = {
         {"Sample", SamplePage}, {"Controls", ControlsPage}, {"Messages", MessagesPage}, {"Numbers", NumbersPage},
         {"Texts", TextsPage},   {"Art", ArtPage},           {"Lists", ListsPage},       {"Dragging", DraggingPage},
-        {"Motion", MotionPage}, {"Effects", EffectsPage},   {"Rewards", RewardsPage},
+        {"Motion", MotionPage}, {"Effects", EffectsPage},   {"Rewards", RewardsPage},   {"Online", OnlinePage},
     };
     return kPages;
 }

@@ -32,5 +32,6 @@ void ListsPage(const ui::Column& page);
 void DraggingPage(const ui::Column& page);
 void MotionPage(const ui::Column& page);
 void EffectsPage(const ui::Column& page);
+void OnlinePage(const ui::Column& page);
 
 }  // namespace app::gallery

@@ -24,6 +24,10 @@ base::DateTime NextMidnight() {
     return base::DateTime::Today().AddDays(1);
 }
 
+const ShopCSVData* FreeRubyItem() {
+    return SWUtility::ShopInfoUtility::GetShopInfoData("SHOP_ITEM_AD_RUBY");
+}
+
 void AnnouncePurchase(const char* textKey, const std::string& analyticsEvent) {
     SWUtility::InstanceMessageUtility::SetInstanceMessage(SWUtility::LanguageUtility::GetDescription(textKey));
     AnalyticsManager::Instance()->LogEvent(analyticsEvent);
@@ -67,7 +71,10 @@ short LobbyPlayData::SecretBoxAdsPlay(int musicIndex) {
 
 short LobbyPlayData::UnlockSpecialMusic(int musicIndex) {
     const MusicInfoCSVData* song = songs::GetMusicInfoData(musicIndex);
-    if (!song || !PayForUnlock(*song)) return kResultRefused;
+    return song && PayForUnlock(*song) ? SpecialMusicPaid(musicIndex) : kResultRefused;
+}
+
+short LobbyPlayData::SpecialMusicPaid(int musicIndex) {
     DataManager::PlayerInfo().SpecialMusicInfo.SetUnlockSpecialMusic(musicIndex);
     OffLineDataManager::Instance().SaveGameData();
     SoundManagerEntryExtension::Play(FXSound::Purchase);
@@ -87,14 +94,19 @@ short LobbyPlayData::HighlightAdPlay(int musicIndex) {
 }
 
 short LobbyPlayData::AdFreeRuby() {
-    const ShopCSVData* item = SWUtility::ShopInfoUtility::GetShopInfoData("SHOP_ITEM_AD_RUBY");
+    const ShopCSVData* item = FreeRubyItem();
     if (!item) return kResultRefused;
+    DataManager::PlayerInfo().ChangeWallet(Currency::Ruby, item->Count);
+    return AdFreeRubyGranted();
+}
+
+short LobbyPlayData::AdFreeRubyGranted() {
     GameData::PlayerInfoData& player = DataManager::PlayerInfo();
     player.ADFreeRubyCount = std::max(1, player.ADFreeRubyCount) - 1;
     if (player.ADFreeRubyCount == 0) player.NextADFreeRubyTime = NextMidnight();
-    player.ChangeWallet(Currency::Ruby, item->Count);
     OffLineDataManager::Instance().SaveGameData();
-    AnnouncePurchase("MSG_GAIN_RUBY", base::Format("RubyBuy_{0}", item->Count));
+    if (const ShopCSVData* item = FreeRubyItem())
+        AnnouncePurchase("MSG_GAIN_RUBY", base::Format("RubyBuy_{0}", item->Count));
     return PlayDataResultProcess(LOBBY::AD_FREE_RUBY);
 }
 

@@ -22,6 +22,9 @@ public:
     short AdFreeRuby();
     short ChargeAP(const std::string& productName);
 
+    // What is left of UnlockSpecialMusic and AdFreeRuby once the wallet has changed, here or on the game server.
+    short SpecialMusicPaid(int musicIndex);
+    short AdFreeRubyGranted();
     // Has no lower bound and does not save: the start of the run does.
     short PlayGameUseAP();
 

@@ -46,12 +46,7 @@ void CloseCycle() {
     const auto wait = base::TimeSpan::FromHours(hours > 0 ? hours : kDefaultResetHours);
     DataManager::PlayerInfo().NextAttendenceUseTime = (base::DateTime::UtcNow() + wait).ToLocalTime();
 
-    const Ref<NotificationManager> notifications = NotificationManager::Instance();
-    if (!notifications) return;
-    using SWUtility::LanguageUtility::GetDescription;
-    notifications->RegistLocalNotification(base::EnumName(NotificationCategory::AttandecneReward),
-                                           GetDescription("PUSH_SOFTLAUNCHING_TITLE"),
-                                           GetDescription("PUSH_ROULETTE_MSG"), wait.TotalSeconds(), /*repeats=*/false);
+    MissionPlayData::RemindOfNextCycle(wait);
 }
 
 }  // namespace
@@ -88,6 +83,15 @@ void MissionPlayData::MissionComplete(int category) {
         kind == MissionCategory::DailyRewardRoulette ? Spin(mission) : Stamp(mission);
     }
     PlayDataResultProcess(MISSION::GET_MISSION);
+}
+
+void MissionPlayData::RemindOfNextCycle(base::TimeSpan wait) {
+    const Ref<NotificationManager> notifications = NotificationManager::Instance();
+    if (!notifications) return;
+    using SWUtility::LanguageUtility::GetDescription;
+    notifications->RegistLocalNotification(base::EnumName(NotificationCategory::AttandecneReward),
+                                           GetDescription("PUSH_SOFTLAUNCHING_TITLE"),
+                                           GetDescription("PUSH_ROULETTE_MSG"), wait.TotalSeconds(), /*repeats=*/false);
 }
 
 void MissionPlayData::Spin(const GameData::MissionInfoData& mission) {

@@ -1,6 +1,7 @@
 // The commands of the daily roulette and of the attendance board that each spin stamps.
 #pragma once
 
+#include "base/time/date_time.h"
 #include "data/commands/play_data_manager.h"
 #include "data/records/mission_info.h"
 
@@ -17,6 +18,8 @@ public:
     const MissionCSVData* GetMissionInfo(int category);
     // Spins the roulette (DailyRewardRoulette) or stamps the board (DailyRewardLogin), grants the reward and saves.
     void MissionComplete(int category);
+    // Schedules the notification that the attendance board has opened again.
+    static void RemindOfNextCycle(base::TimeSpan wait);
 
 private:
     void Spin(const GameData::MissionInfoData& mission);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,8 @@ struct SynchronizedUserDataTraceLogDto {
     std::int64_t RealRuby = 0;
     std::int64_t RealGold = 0;
     std::int64_t Ap = 0;
-    std::vector<int> SpecialMusics;
+    // Null when no special song is unlocked.
+    std::optional<std::vector<int>> SpecialMusics;
     RECORD(PlayerUid, UserLev, FbId, RealRuby, RealGold, Ap, SpecialMusics)
 };
 

@@ -53,6 +53,22 @@ std::optional<Bitmap> ReadImage(const std::filesystem::path& file) {
     return LoadBitmap(SDL_RWFromFile(file.c_str(), "rb"));
 }
 
+std::string EncodeImage(const Bitmap& bitmap, ImageFormat format) {
+    constexpr int kJpegQuality = 75;
+    constexpr std::size_t kRoomForHeaders = 4096;
+    // Neither format comes near twice the raw size.
+    std::string bytes(2 * bitmap.pixels.size() * sizeof(Pixel) + kRoomForHeaders, '\0');
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> out(
+        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Surface surface = ViewOf(bitmap);
+    const auto save = [&] {
+        return format == ImageFormat::Png ? IMG_SavePNG_RW(surface.get(), out.get(), 0)
+                                          : IMG_SaveJPG_RW(surface.get(), out.get(), 0, kJpegQuality);
+    };
+    if (bitmap.pixels.empty() || !surface || !out || save() != 0) ThrowVideoError("cannot encode a picture");
+    return bytes.substr(0, static_cast<std::size_t>(SDL_RWtell(out.get())));
+}
+
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     const Surface surface = ViewOf(bitmap);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowVideoError("cannot write " + file.string());

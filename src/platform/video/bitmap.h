@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct Bitmap {
 // PNG, JPEG and the other common formats; nothing when the bytes are not a picture.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
 std::optional<Bitmap> ReadImage(const std::filesystem::path& file);
+enum class ImageFormat { Png, Jpeg };
+// The bytes of such a file. Throws std::runtime_error for an empty picture.
+std::string EncodeImage(const Bitmap& bitmap, ImageFormat format);
 // Throws std::runtime_error when the file cannot be written.
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

@@ -5,9 +5,17 @@
 namespace SW {
 
 void PacketManager::Initialize() {
+    AddGroup<AccountPacket>();
     AddGroup<PlayerPacket>();
     AddGroup<MusicPacket>();
+    AddGroup<IngamePacket>();
     AddGroup<WalletPacket>();
+    AddGroup<ShopPacket>();
+    AddGroup<LeaderBoardPacket>();
+    AddGroup<FriendPacket>();
+    AddGroup<MissionPacket>();
+    AddGroup<RewardPacket>();
+    AddGroup<LogPacket>();
 }
 
 BasePacket* PacketManager::GetPacketProc(PacketProtocol::MAJOR major) const {

@@ -4,11 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/draw/screen.h"
 #include "frame/vocabulary.h"
-
-namespace platform {
-struct Bitmap;
-}
 
 namespace SW {
 
@@ -48,6 +45,9 @@ bool& ISComplete();
 void ShareText(const std::string& msg);
 void ShareTexture(const platform::Bitmap& texture, const std::string& msg);
 
+// The strip of the screen that a screenshot holds, in screen pixels from the bottom.
+inline constexpr int kStripBottom = engine::screen::kHeight / 2 - 282;
+inline constexpr int kStripHeight = static_cast<int>(engine::screen::kHeight / 3.4);
 Routine StartShareScreenShot(std::string msg);
 // Shares a short link that it gets from the link service's REST interface.
 Routine GetLink(std::string destUri, SW::ShareInfo info);

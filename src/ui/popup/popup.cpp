@@ -5,12 +5,30 @@
 
 namespace SW {
 
-void Popup::Show(Action opened) {
+void Popup::Enter() {
     _isShown = true;
     AddPopUpIInterface();
     Owner().SetActive(true);
     if (const auto sorting = Owner().Get<SortingLayerController>()) sorting->Restack();
     _transition.Cancel();
+}
+
+void Popup::ShowAtOnce() {
+    Enter();
+    _bgImage->color.a = _bgAlphaMaxValue;
+    _bgImage->Owner().SetActive(true);
+    _mainUIGroup->SetActive(true);
+}
+
+void Popup::HideAtOnce() {
+    _isShown = false;
+    RemovePopUpIInterface();
+    _transition.Cancel();
+    Retire();
+}
+
+void Popup::Show(Action opened) {
+    Enter();
     _transition =
         SWUtility::TweenAnimationUtility::OpenPopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue, std::move(opened));
 }

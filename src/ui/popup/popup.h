@@ -32,10 +32,14 @@ public:
 protected:
     // Joins the popup stack, over all that is open, and tweens open.
     void Show(Action opened = {});
+    // As Show, without the tween.
+    void ShowAtOnce();
     // Leaves the stack and tweens shut. It does nothing unless the popup is shown.
     void Hide(Action closed = {});
+    void HideAtOnce();
 
 private:
+    void Enter();
     virtual void Retire() { Owner().SetActive(false); }
 
     bool _isShown = false;

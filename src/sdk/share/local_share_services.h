@@ -1,0 +1,40 @@
+// A share sheet and a short-link service that record what they are given and show it on the console.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sdk/share/share_services.h"
+
+namespace sdk {
+
+class LocalShareSheet : public ShareSheet {
+public:
+    void Open(const ShareRequest& request) override;
+    const std::vector<ShareRequest>& Shared() const { return _shared; }
+
+private:
+    std::vector<ShareRequest> _shared;
+};
+
+class LocalShortLinks : public ShortLinks {
+public:
+    std::string LongLink(const std::string& domain, const std::string& target) const override;
+    void Shorten(const std::string& domain, const std::string& target,
+                 base::Callback<const ShortLinkResult&> done) override;
+    // By short link.
+    const std::map<std::string, std::string>& Targets() const { return _targets; }
+
+    struct Failures {
+        bool cancelled = false;
+        bool unreachable = false;
+    } failures;
+
+private:
+    ShortLinkResult Make(const std::string& domain, const std::string& target);
+
+    std::map<std::string, std::string> _targets;
+};
+
+}  // namespace sdk

@@ -1,0 +1,40 @@
+// The consent screen's own small localisation: one packaged text for each language, with lines of "code~message".
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace KestrelGames::Utils::Localization {
+
+// The names are the language codes, and the names of the files.
+enum class SupportedLanguages { en, pt_BR, zh, nl, fi, fr, de, id, it, ja, ko, pt_PT, es, ru, tr, vi, ar, hi, th };
+
+struct IdiomData {
+    std::string language;
+    std::map<std::string, std::string> messageCodesToMessages;
+
+    // The first line of a code wins, also over later files. A message keeps the carriage return of a CR-LF line end.
+    void Add(std::string_view file);
+    // "?" for an unknown code.
+    std::string GetMessage(std::string_view code) const;
+    // Lower case, without blanks.
+    static std::string StandarizeString(std::string_view code);
+};
+
+namespace LocalizationManager {
+
+inline constexpr std::string_view defaultLanguage = "en";
+
+// Also chooses the language, unless one is chosen.
+void AddLocalization(std::string_view localizationFolder);
+// The stored "Language" or else the device's; then the device's with its region; then English.
+void FindDeviceLanguage();
+void ForceLanguage(const std::string& languageCode);
+std::string CurrentLanguage();
+
+std::string GetMessageIn(const std::string& lang, std::string_view code);
+std::string GetMessage(std::string_view code, bool removeNewLine = false);
+
+}  // namespace LocalizationManager
+}  // namespace KestrelGames::Utils::Localization

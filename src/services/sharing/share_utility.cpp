@@ -1,0 +1,61 @@
+#include "services/sharing/share_utility.h"
+
+#include "base/console.h"
+#include "base/files.h"
+#include "engine/application.h"
+#include "engine/draw/screen.h"
+#include "platform/video/bitmap.h"
+#include "sdk/share/share_services.h"
+
+namespace SWUtility::ShareUtility {
+namespace {
+
+struct ShareProgress {
+    bool isComplete = false;
+};
+
+// The capture has the window's real size, and is opaque whatever was drawn.
+platform::Bitmap StripOf(const platform::Bitmap& capture) {
+    const auto scaled = [&](int length) { return length * capture.height / engine::screen::kHeight; };
+    const int top = scaled(engine::screen::kHeight - kStripBottom - kStripHeight);
+    platform::Bitmap strip = capture.Cropped(0, top, capture.width, scaled(kStripHeight));
+    for (platform::Pixel& pixel : strip.pixels) pixel.a = UINT8_MAX;
+    return strip;
+}
+
+}  // namespace
+
+ShareResult StartShareLink(const SW::ShareInfo& /*info*/) {
+    return {kShareDisabled};
+}
+
+ShareResult ShareScreenShot(const std::string& /*msg*/) {
+    return {kShareDisabled};
+}
+
+bool& ISComplete() {
+    return Global<ShareProgress>().isComplete;
+}
+
+void ShareText(const std::string& msg) {
+    if (!msg.empty()) sdk::Service<sdk::ShareSheet>().Open({.text = msg});
+}
+
+void ShareTexture(const platform::Bitmap& texture, const std::string& msg) {
+    if (texture.pixels.empty()) return;
+    const std::filesystem::path file = engine::application::DataFolder() / "MyImage.png";
+    try {
+        base::ReplaceFile(file, platform::EncodeImage(texture, platform::ImageFormat::Png));
+    } catch (const std::runtime_error& error) {
+        return base::console::Error(error.what());
+    }
+    sdk::Service<sdk::ShareSheet>().Open({msg, file});
+}
+
+Routine StartShareScreenShot(std::string msg) {
+    co_await EndOfFrame();
+    ShareTexture(StripOf(engine::screen::Capture()), msg);
+    ISComplete() = true;
+}
+
+}  // namespace SWUtility::ShareUtility

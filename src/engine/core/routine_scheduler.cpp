@@ -110,11 +110,11 @@ void RoutineScheduler::Run(RoutinePhase phase) {
 
 void RoutineScheduler::Sweep() {
     // Freed only once the list is whole again: the destructor of a routine's local may start or stop others.
-    std::vector<std::unique_ptr<RunningRoutine>> ended;
     for (auto& routine : _routines) {
-        if (!routine->IsAlive()) ended.push_back(std::move(routine));
+        if (!routine->IsAlive()) _ended.push_back(std::move(routine));
     }
     std::erase(_routines, nullptr);
+    _ended.clear();
 }
 
 }  // namespace engine

@@ -54,6 +54,8 @@ public:
 private:
     const FrameClock& _clock;
     std::vector<std::unique_ptr<RunningRoutine>> _routines;
+    // Empty between sweeps; kept so that the end of a routine allocates nothing.
+    std::vector<std::unique_ptr<RunningRoutine>> _ended;
 };
 
 }  // namespace engine

@@ -135,7 +135,7 @@ Ref<MusicMenuItem> BuildMusicPage(Ref<Object> pages) {
     Put(content, AtTop(kTabsTop).Inset(theme::kMargin), tabs);
     page->_tabOnGroups = tabs.on;
     page->_tabOffGroups = tabs.off;
-    page->_notyIconGroup = NoticeMarkOn(tabs.tabs[1])->Owner();
+    page->_notyIconGroup = NoticeMarkOn(Put(tabs.tabs[1], Stretch({0, theme::kGap, -8, 0}), Box()))->Owner();
     return page;
 }
 

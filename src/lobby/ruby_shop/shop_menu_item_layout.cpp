@@ -11,8 +11,8 @@ namespace {
 using namespace ui;
 
 constexpr float kShopListTop = 76;
-constexpr float kShopItemHeight = 740;
-constexpr float kShowcaseHeight = 420;
+constexpr float kShopItemHeight = 820;
+constexpr float kShowcaseHeight = 500;
 
 void AddShowcase(ShopItemUI& slot) {
     const ImageRef showcase =
@@ -21,7 +21,7 @@ void AddShowcase(ShopItemUI& slot) {
     light->Add<engine::RectMask>();
     Put(light, AtCentre(0, 24), Rays(620, theme::kWhite.WithAlpha(0.16f)));
     Put(light, AtCentre(0, 24), Glow(440, theme::kCoral.WithAlpha(0.6f)));
-    slot._itemImage = Put(showcase, AtCentre(0, 40), Icon(art::kRuby, 280));
+    slot._itemImage = Put(showcase, AtCentre(0, 40), Icon(art::kRuby, 300));
     const Row amount(showcase, AtBottom(theme::kGap), {.gap = 6, .height = 80});
     amount.Add(Label("+", theme::kDisplay.OnDark()));
     slot._normalCountTxt = amount.Add(Label("", theme::kDisplay.OnDark()));
@@ -73,7 +73,7 @@ Ref<ShopMenuItem> BuildShopPage(Ref<Object> pages) {
     list->_spacingHeight = theme::kGap;
     list->visibleRectPadding = All(kShopItemHeight);
     list->_shopItemHeight = kShopItemHeight;
-    list->_descriptionHeight = 140;
+    list->_descriptionHeight = 120;
     list->_uiParent = Hidden(Group(content, "Spare"));
     list->_descriptionUI = BuildShopDescription(list->_uiParent);
     list->_shopItemListUI = BuildShopRow;

@@ -13,7 +13,7 @@ using namespace ui;
 constexpr float kCoverSize = 115;
 constexpr float kCoverInset = 15;
 constexpr float kTextLeft = kCoverInset + kCoverSize + theme::kGap;
-constexpr float kActionWidth = 156;
+constexpr float kActionWidth = 164;
 constexpr float kActionInset = 20;
 constexpr float kTextRight = kActionInset + kActionWidth + theme::kSmallGap;
 constexpr ButtonOptions kActionSize{.width = kActionWidth, .height = theme::kSmallButtonHeight};
@@ -105,7 +105,7 @@ void AddPreview(SpecialSongCard& card, ImageRef cover, Action preview) {
     Put(disc, Stretch(4), Picture(art::kDisc, theme::kPlum));
     Put(disc, AtCentre(), Icon(icon::kSound, 26));
     card._previewIconObject = disc->Owner();
-    const ImageRef shade = Put(cover, Stretch(), Hidden(Rounded(theme::kInk.WithAlpha(0.6f), theme::kSmallRadius)));
+    const ImageRef shade = Put(cover, Stretch(), Hidden(Rounded(theme::kInk.WithAlpha(0.85f), theme::kSmallRadius)));
     Put(shade, AtCentre(), Figure("songs/equalizer", {1, 1}, "idle"));
     card._equalizerObject = shade->Owner();
 }

@@ -2,32 +2,42 @@
 
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/draw/canvas.h"
 #include "ui/layout/place.h"
-#include "ui/text/text_effects.h"
 
 namespace SW {
 
+void SongTitle::SetText(std::string title) {
+    if (title == _text->GetText()) return;
+    _text->SetText(std::move(title));
+    _secondsShown = 0;
+}
+
 void SongTitle::OnFrame() {
+    constexpr float kRestSeconds = 1.5f, kPixelsPerSecond = 50;
+    _secondsShown += engine::time::Delta();
+    _marquee->_moveSpeed = _secondsShown < kRestSeconds ? 0 : kPixelsPerSecond;
+    // The width follows the language's font, which arrives after the first text.
     _text->Owner().placement.size.x = std::ceil(_text->PreferredWidth()) + 1;
 }
 
 Ref<SongTitle> BuildSongTitle(const ui::theme::TextLook& look) {
-    constexpr float kPixelsPerSecond = 50, kGapShare = 0.25f;
+    constexpr float kGapShare = 0.25f;
     const ui::TextRef text = ui::Label("", look.Left());
     text->style.minSize = 0;
     text->style.wrap = false;
-    const float height = text->Owner().Size().y;
+    // The mask leaves room for the marks above and below Thai and Arabic letters.
+    const float height = look.size * 2;
     const Ref<Object> box = ui::Named("Title", ui::Box(0, height));
     box->Add<engine::RectMask>();
     ui::Put(box, ui::AtLeft().Sized(1, height), text)->Owner().placement.pivot.x = 0;
 
     auto& title = box->Add<SongTitle>();
     title._text = text;
-    auto& marquee = box->Add<UI::TextScrollAnimation>();
-    marquee._originObject = text->Owner();
-    marquee._moveSpeed = kPixelsPerSecond;
-    marquee._spacingRatio = kGapShare;
+    title._marquee = box->Add<UI::TextScrollAnimation>();
+    title._marquee->_originObject = text->Owner();
+    title._marquee->_spacingRatio = kGapShare;
     return title;
 }
 

@@ -3,18 +3,23 @@
 
 #include <string>
 
+#include "ui/text/text_effects.h"
 #include "ui/widgets/labels.h"
 
 namespace SW {
 
 class SongTitle : public Component {
 public:
-    void SetText(std::string title) const { _text->SetText(std::move(title)); }
+    void SetText(std::string title);
 
-    // The width follows the language's font, which arrives after the first text.
     void OnFrame() override;
 
     ui::TextRef _text;
+    Ref<UI::TextScrollAnimation> _marquee;
+
+private:
+    // A new title stands still for a moment, so that its beginning can be read.
+    float _secondsShown = 0;
 };
 
 // Of automatic width.

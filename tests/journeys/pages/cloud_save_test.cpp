@@ -1,0 +1,110 @@
+#include "base/files.h"
+#include "data/cloud/cloud_data_manager.h"
+#include "data/options/option_data_manager.h"
+#include "lobby/cloud/data_sync_pop.h"
+#include "lobby/options/option_menu_item.h"
+#include "pages_fixture.h"
+#include "sdk/cloud/local_cloud_store.h"
+#include "sdk/games/local_game_services.h"
+#include "ui/overlay/loading_block_utility.h"
+
+namespace pages {
+namespace {
+
+using SWUtility::LoadingBlockUtility::IsLoading;
+
+class CloudSave : public PagesTest {
+protected:
+    void StartInPopup() {
+        StartOn(SW::BottomMenuType::BM_Option, [](auto& player) { player.Level = 4; });
+        Click("OptionMenuItem::OnClickDataSync");
+        StepUntil([] { return Count("DataSyncPop::OnClickUpLoad") == 1; });
+    }
+    void Upload() {
+        Click("DataSyncPop::OnClickUpLoad");
+        Confirm("Replace the cloud save");
+    }
+    // As another device would.
+    void DamageCloudCopy() {
+        base::ReplaceFile(dataFolder.Path() / "cloud" / SW::CloudDataManager::KeyForSaveData, "no save");
+        Store().Synchronise();
+        Step(2);
+    }
+
+    static sdk::LocalCloudStore& Store() { return sdk::Service<sdk::LocalCloudStore>(); }
+    static SW::DataSyncPop& Popup() { return *engine::SceneRoot().GetInChildren<SW::DataSyncPop>(); }
+    static std::string CloudLevel() { return Popup()._cloudColumn.userLv->GetText(); }
+};
+
+TEST_F(CloudSave, AnUploadedSaveComesBackByDownloadAndSurvivesARestart) {
+    StartInPopup();
+    EXPECT_EQ(CloudLevel(), "-");
+    Click("DataSyncPop::OnClickDownLoad");
+    Upload();
+    EXPECT_TRUE(Shows("Saved to the cloud."));
+    EXPECT_EQ(CloudLevel(), "Lv.4");
+
+    const int gold = Player().Gold();
+    Player().ChangeWallet(SW::Currency::Gold, -gold);
+    Click("DataSyncPop::OnClickDownLoad");
+    Confirm("Replace the progress");
+    StepUntilScene("Title");
+    StepUntilScene("Lobby");
+    EXPECT_EQ(Player().Gold(), gold);
+    Start();
+    StepUntilScene("Lobby");
+    EXPECT_EQ(Player().Gold(), gold);
+}
+
+TEST_F(CloudSave, ACopyThatHasBecomeUnreadableIsNotDownloaded) {
+    StartInPopup();
+    Upload();
+    Click("DataSyncPop::OnClickDownLoad");
+    DamageCloudCopy();
+    Confirm("Replace the progress");
+    Confirm("could not be reached");
+    EXPECT_THAT(Popups(), testing::ElementsAre("DataSyncPop"));
+    EXPECT_EQ(Player().Level, 4);
+}
+
+TEST_F(CloudSave, AutoSaveUploadsAtOnceAndAnOutsideChangeVisiblyTurnsItOff) {
+    StartInPopup();
+    const auto page = engine::SceneRoot().GetInChildren<SW::OptionMenuItem>();
+    const auto expectAutoSave = [page](bool on) {
+        EXPECT_EQ(SW::OptionDataManager::Instance().AutoSave(), on);
+        EXPECT_EQ(Popup()._autoSaveToggle->_skeleton->Current(), on ? "on" : "off");
+        EXPECT_EQ(page->_autoSaveIcon->sprite->name, on ? "done" : "off");
+    };
+    Click("DataSyncPop::OnClickAutoSave");
+    Confirm("Turn on auto-save?");
+    expectAutoSave(true);
+    EXPECT_EQ(CloudLevel(), "Lv.4");
+    DamageCloudCopy();
+    expectAutoSave(false);
+}
+
+TEST_F(CloudSave, AFailedUploadSaysSoAndReleasesTheScreen) {
+    StartInPopup();
+    Store().failures.unreachable = true;
+    Upload();
+    Confirm("could not be reached");
+    EXPECT_FALSE(IsLoading());
+    EXPECT_EQ(CloudLevel(), "-");
+}
+
+TEST_F(CloudSave, WithoutACloudOrTheGameServicesTheScreenIsNotHeld) {
+    prepare = [] { Store().failures.unreachable = true; };
+    StartOn(SW::BottomMenuType::BM_Option);
+    Click("OptionMenuItem::OnClickDataSync");
+    Confirm("could not be reached");
+    EXPECT_FALSE(IsLoading());
+
+    sdk::Service<sdk::LocalGameServices>().failures.unavailable = true;
+    Click("OptionMenuItem::OnClickDataSync");
+    Step(2);
+    EXPECT_FALSE(IsLoading());
+    EXPECT_THAT(Popups(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace pages

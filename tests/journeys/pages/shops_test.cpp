@@ -1,0 +1,77 @@
+#include "pages_fixture.h"
+
+namespace pages {
+namespace {
+
+using Shops = PagesTest;
+
+constexpr std::string_view kFreeRuby = "ShopItemUI::OnClickAdVideoPlay";
+constexpr std::string_view kBuyAp = "APChargePopupUI::OnClickBuy";
+
+TEST_F(Shops, FreeRubiesArePaidForWatchedAdvertisementsUntilTheDaysLast) {
+    StartOn(SW::BottomMenuType::BM_Shop, [](auto& player) { player.ADFreeRubyCount = 1; });
+    const int rubies = Player().Ruby();
+    support::WaitForAds(Game());
+    Click(kFreeRuby);
+    support::SkipAd(Game());
+    Click(kFreeRuby);
+    Confirm("No ad is ready");
+    EXPECT_EQ(Player().Ruby(), rubies);
+
+    support::WaitForAds(Game());
+    Click(kFreeRuby);
+    support::WatchAd(Game());
+    EXPECT_EQ(Player().Ruby(), rubies + 3);
+    EXPECT_EQ(Count(kFreeRuby), 0);
+    EXPECT_TRUE(Shows("13:5"));
+
+    Game().AdvanceClock(14 * 3600);
+    StepSeconds(1.1f);
+    EXPECT_EQ(Count(kFreeRuby), 1);
+}
+
+TEST_F(Shops, OffersForAdvertisementsAreBlockedExactlyWhileOffline) {
+    const auto setOnline = [this](bool online) {
+        Game().Host().online = online;
+        StepUntil([online] { return Shows("Offline") != online; });
+    };
+    StartOn(SW::BottomMenuType::BM_Shop);
+    setOnline(false);
+    EXPECT_EQ(Count(kFreeRuby), 0);
+    Click("MyAP::OnClickPlus");
+    StepSeconds(0.3f);
+    EXPECT_EQ(Count(kBuyAp), 2);
+    setOnline(true);
+    EXPECT_EQ(Count(kBuyAp), 3);
+    Game().Back();
+    StepSeconds(0.3f);
+    EXPECT_EQ(Count(kFreeRuby), 1);
+}
+
+TEST_F(Shops, WithoutApAPlayButtonLeadsToTheApShopWhichSellsUpToTheMaximum) {
+    StartOn(SW::BottomMenuType::BM_Music, [](auto& player) {
+        player.Ap = 0;
+        player.ChangeWallet(SW::Currency::Ruby, 3 - player.Ruby());
+    });
+    Click("MusicListScrollItem::OnClickPlay");
+    Confirm("out of hearts");
+    Click(kBuyAp, 2);
+    Confirm("Not enough rubies");
+    Click(kBuyAp, 1);
+    EXPECT_TRUE(Shows("10/20"));
+    EXPECT_EQ(Player().Ruby(), 0);
+
+    for (const char* charged : {"15/20", "20/20"}) {
+        support::WaitForAds(Game());
+        Click(kBuyAp, 0);
+        support::WatchAd(Game());
+        EXPECT_TRUE(Shows(charged));
+    }
+    Click(kBuyAp, 0);
+    Confirm("already full");
+    EXPECT_EQ(Player().Ap, 20);
+    EXPECT_THAT(Popups(), testing::ElementsAre("APChargePopupUI"));
+}
+
+}  // namespace
+}  // namespace pages

@@ -23,7 +23,8 @@ namespace {
 using namespace ui;
 using engine::Ease;
 
-constexpr std::array<Vec2, 7> kFireflies{{{-290, 470}, {-170, 130}, {-310, 20}, {250, 500}, {60, 560}, {300, 160}, {130, 60}}};
+constexpr std::array<Vec2, 7> kFireflies{
+    {{-290, 470}, {-170, 130}, {-310, 20}, {250, 500}, {60, 560}, {300, 160}, {130, 60}}};
 
 // A pick that strums four strings.
 Ref<engine::Skeleton> Emblem(float scale = 1) {
@@ -49,7 +50,12 @@ void AddFireflies(Node sky) {
 void Enliven(Node logo) {
     using Type = TweenStep::TweenType;
     const TweenStep steps[] = {
-        {.type = Type::Scale, .from = Vec3(0.6f), .to = Vec3(1), .duration = 0.6f, .blendTime = 0, .easing = Ease::OutBack},
+        {.type = Type::Scale,
+         .from = Vec3(0.6f),
+         .to = Vec3(1),
+         .duration = 0.6f,
+         .blendTime = 0,
+         .easing = Ease::OutBack},
         {.type = Type::LocalMoveY,
          .to = Vec3(14),
          .duration = 1.4f,
@@ -89,7 +95,8 @@ void BuildLogoScene() {
     const Ref<engine::Skeleton> emblem = Put(screen, AtCentre(0, 90), Emblem(1.2f));
     emblem->Play("intro");
     emblem->Queue("idle", {.loop = true});
-    const ImageRef name = Put(screen, AtCentre(0, -120).Sized(384, 120), Picture("Texture/TitleBI/title_logo", theme::kWhite.WithAlpha(0)));
+    const ImageRef name = Put(screen, AtCentre(0, -120).Sized(384, 120),
+                              Picture("Texture/TitleBI/title_logo", theme::kWhite.WithAlpha(0)));
     engine::tween::Fade(name->Owner(), 1, 0.4f).Delay(0.4f);
 }
 
@@ -113,7 +120,7 @@ void BuildTitleScene() {
     Put(title, AtBottom(272, -160), Figure("musicians/guitarist", Vec2(2), "idle", 0.95f));
     AddTitleGauge(title);
 
-    const BadgeParts ready = Put(title, AtBottom(28), Badge("TITLE_READY", 300, theme::kTeal));
+    const TextRef ready = Put(title, AtBottom(30), LocalisedLabel("TITLE_READY", theme::kHeading.In(theme::kGold)));
     title._appearDisappearObject = {SlidingIn(ready, {0, -90})};
     title.policyUI = BuildPublisherPolicyUI();
 }
@@ -125,7 +132,8 @@ void BuildLoadingScene() {
     DuskBackdrop(screen);
     Put(screen, AtCentre(0, 60), Emblem());
     // Set from the left, so that the word stands still while its dots come and go.
-    const TextRef caption = Put(screen, AtCentre(48, -90).Sized(200, 40), Label("", theme::kBody.In(theme::kLavender).Left()));
+    const TextRef caption =
+        Put(screen, AtCentre(48, -90).Sized(200, 40), Label("", theme::kBody.In(theme::kLavender).Left()));
     caption->Owner().Add<LoadingTextCtrl>();
 }
 

@@ -27,6 +27,10 @@ struct ViewHeader {
     std::string figure;
 };
 
+ImageRef Disc(float size, Color color) {
+    return Sized(size, size, Picture(art::kDisc, color));
+}
+
 void AddHeader(Node panel, const ViewHeader& header) {
     const ImageRef band = Put(panel, AtTop().Sized(0, kHeaderHeight), Rounded(theme::kPlum));
     Put(band, AtLeft(0), Glow(170, theme::kGold.WithAlpha(0.35f)));
@@ -52,15 +56,14 @@ void OpenView(const Caption& title, const ViewHeader& header, const std::functio
 
 void AddScoreRow(const Column& list, std::size_t place, const sdk::DayScore& day) {
     const CardParts row = list.Add(Card({.height = 76, .radius = theme::kSmallRadius, .lift = 0.25f}));
-    const ImageRef medal =
-        Put(row, AtLeft(18), Icon(art::kDisc, 52, place < kMedals.size() ? kMedals[place] : theme::kLinen));
+    const ImageRef medal = Put(row, AtLeft(18), Disc(52, place < kMedals.size() ? kMedals[place] : theme::kLinen));
     Put(medal, AtCentre(), Label(std::to_string(place + 1), theme::kBody));
     Put(row, AtLeft(92).Sized(220, 40), Label(day.time.LocalDateTime().ToString("yyyy-MM-dd"), theme::kDetail.Left()));
     Put(row, AtRight(26).Sized(220, 50), Label(base::ToString(day.score, "n0"), theme::kHeading.Right()));
 }
 
 void AddEmptyBoard(const Column& list) {
-    list.Add(Box(0, 70));
+    list.Add(Box(0, 120));
     list.Add(Figure("common/guitar", {300, 300}, "idle", 1.4f));
     list.Add(LocalisedParagraph("LEADERBOARD_EMPTY", theme::kBody.In(theme::kMuted)));
 }
@@ -73,7 +76,7 @@ void AddAchievementRow(const Column& list, const AchievementProgress& progress) 
     const bool isEarned = IsEarned(progress);
     const bool isStar = progress.type == AchievementType::Star;
     const CardParts row = list.Add(Card({.height = kRowHeight, .radius = theme::kSmallRadius, .lift = 0.25f}));
-    const ImageRef well = Put(row, AtLeft(16), Icon(art::kDisc, 80, isEarned ? theme::kPlum : theme::kLinen));
+    const ImageRef well = Put(row, AtLeft(16), Disc(80, isEarned ? theme::kPlum : theme::kLinen));
     Put(well, AtCentre(),
         isEarned ? Icon(isStar ? art::kStar : art::kCrown, 54)
                  : Icon(isStar ? icon::kStar : icon::kCrown, 50, theme::kDisabled));
@@ -83,7 +86,7 @@ void AddAchievementRow(const Column& list, const AchievementProgress& progress) 
     const GaugeParts gauge = Put(row, AtBottomLeft(114, 24), Gauge({.width = 340, .height = 16}));
     gauge.fill->fillAmount = isEarned ? 1 : static_cast<float>(progress.total) / static_cast<float>(progress.goal);
     if (isEarned) {
-        Put(row, AtBottomRight(24, 12), Icon(icon::kCheck, 40, theme::kTeal));
+        Put(row, AtRight(36), Icon(icon::kCheck, 52, theme::kTeal));
     } else {
         const std::string count = base::Format("{0} / {1}", progress.total, progress.goal);
         Put(row, AtBottomRight(24, 15).Sized(100, 34), Label(count, theme::kDetail.Right()));

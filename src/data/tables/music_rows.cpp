@@ -1,8 +1,15 @@
 #include "data/tables/music_rows.h"
 
+#include <algorithm>
+
 #include "base/text/format.h"
 
 namespace SW {
+
+std::string MusicInfoCSVData::NumberedTitle() const {
+    if (StageType != SWUtility::StageType::Special) return base::Format("{0}. {1}", StageNum, Title());
+    return base::Format("S{0}. {1}", std::max(0, StageNum), Title());
+}
 
 std::vector<MusicThemaInfoCSVData::StepColorInfo> MusicThemaInfoCSVData::StepColorInfos() const {
     std::vector<StepColorInfo> steps;

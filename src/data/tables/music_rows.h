@@ -55,6 +55,8 @@ struct MusicInfoCSVData {
     // In the language of the options.
     std::string Artist() const { return Artists.Current(); }
     std::string Title() const { return Titles.Current(); }
+    // "3. Minuet in G", or "S1. Gymnopédie" for a special song.
+    std::string NumberedTitle() const;
     float StartBpm() const { return BpmOfStep(0); }
     float StartEndlessModeBpm() const { return BpmOfStep(3); }
     bool IsSecret() const { return OptionType == SWUtility::MusicOptionType::Stage_Secret; }

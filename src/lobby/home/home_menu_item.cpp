@@ -3,7 +3,6 @@
 #include "data/lookups/music_info_utility.h"
 #include "data/player/data_manager.h"
 #include "lobby/ranking/global_ranking_pop.h"
-#include "lobby/songs/song_card.h"
 #include "lobby/songs/song_title.h"
 #include "lobby/wallet/song_start.h"
 #include "services/games/game_service_manager.h"
@@ -30,7 +29,7 @@ void HomeMenuItem::ShowDefaultSong() {
     if (_defaultMusicIndex < 0) _defaultMusicIndex = DataManager::PlayerInfo().MusicInfo.GetHomeDefaultPlayMusicIndex();
 
     if (const MusicInfoCSVData* song = SWUtility::MusicInfoUtility::GetMusicInfoData(_defaultMusicIndex)) {
-        _musicTitle->SetText(NumberedTitle(*song));
+        _musicTitle->SetText(song->NumberedTitle());
         _musicArtist->SetText(song->Artist());
         const auto instrument = static_cast<std::size_t>(song->instrumentType);
         if (instrument < _topCharSpinData.size()) _topCharSkeleton->SetData(_topCharSpinData[instrument]);
@@ -52,7 +51,8 @@ void HomeMenuItem::OnClickPlayService() {
     using enum PlayServiceActiveState;
     if (_PlayServiceMenuOpenState == None) return;
     const bool opens = std::exchange(_PlayServiceMenuOpenState, None) == Disable;
-    const auto settle = Tie(this, [this] { _PlayServiceMenuOpenState = _playServiceMenuObj->IsAppear() ? Enable : Disable; });
+    const auto settle =
+        Tie(this, [this] { _PlayServiceMenuOpenState = _playServiceMenuObj->IsAppear() ? Enable : Disable; });
     constexpr float kSeconds = AppearDisappearMoveObject::kDefaultTime;
     if (opens) {
         _playServiceMenuObj->AppearAction(kSeconds, 0, settle, AlphaObjectState::FadeIn);

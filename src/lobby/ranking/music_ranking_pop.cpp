@@ -4,7 +4,6 @@
 #include "lobby/ranking/global_ranking_pop.h"
 #include "lobby/ranking/music_ranking_list.h"
 #include "lobby/ranking/ranking_share_pop.h"
-#include "lobby/songs/song_card.h"
 
 namespace SW {
 
@@ -12,7 +11,7 @@ void MusicRankingPop::OpenPop(int musicIndex) {
     _musicIndex = musicIndex;
     ShowAtOnce();
     if (const MusicInfoCSVData* song = SWUtility::MusicInfoUtility::GetMusicInfoData(musicIndex)) {
-        _titleText->SetText(NumberedTitle(*song));
+        _titleText->SetText(song->NumberedTitle());
         _artistText->SetText(song->Artist());
     }
     AddPacketBaseCallback();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/text/format.h"
 #include "data/lookups/music_thema_info_utility.h"
 #include "data/player/data_manager.h"
 #include "lobby/songs/song_points.h"
@@ -11,11 +10,6 @@
 
 namespace SW {
 
-std::string NumberedTitle(const MusicInfoCSVData& song) {
-    if (song.StageType != SWUtility::StageType::Special) return base::Format("{0}. {1}", song.StageNum, song.Title());
-    return base::Format("S{0}. {1}", std::max(0, song.StageNum), song.Title());
-}
-
 void SongCard::Show(const MusicInfoCSVData& song) {
     if (_listBgImage) {
         _listBgImage->sprite = MusicThemaInfoUtility::Instance().GetThemaListBgSprite(song.ThemaIndex);
@@ -23,7 +17,7 @@ void SongCard::Show(const MusicInfoCSVData& song) {
     }
     const auto instrument = static_cast<std::size_t>(song.instrumentType);
     if (instrument < _instrumentSprites.size()) _instrumentImage->sprite = _instrumentSprites[instrument];
-    _musicTitle->SetText(NumberedTitle(song));
+    _musicTitle->SetText(song.NumberedTitle());
     _musicArtistText->SetText(song.Artist());
 
     const GameData::MusicInfo* record = DataManager::PlayerInfo().MusicInfo.GetMusicInfo(song.Index);

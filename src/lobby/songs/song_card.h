@@ -39,9 +39,6 @@ private:
     void SyncSkeletons() const;
 };
 
-// "3. Minuet in G", or "S1. Gymnopédie" for a special song.
-std::string NumberedTitle(const MusicInfoCSVData& song);
-
 inline constexpr float kSongCardHeight = 145;
 inline constexpr float kSecretCardHeight = 171;
 inline constexpr float kSpecialCardHeight = 165;

@@ -45,8 +45,6 @@ void AddNormalPage(IngameContinueUI& screen, const Column& page) {
     page.Add(RewardButton("CONTINUE_BY_AD", BIND(screen, IngameContinueUI::OnClickAd)));
     const ButtonParts ruby =
         page.Add(PrimaryButton(Plain(), BIND(screen, IngameContinueUI::OnClickItem), {.icon = art::kRuby}));
-    // The price ends the caption, so the ruby follows it.
-    ruby.icon->Owner().MoveToFront();
     screen._itemBtnText = ruby.caption;
     screen._ContinueBtnBGImg = ruby.face;
     screen._ContinueIconImg = ruby.icon;

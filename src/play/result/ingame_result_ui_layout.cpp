@@ -17,6 +17,8 @@ using namespace ui;
 constexpr float kRankTop = 270;
 constexpr float kCardTop = 540;
 constexpr float kIconsTop = 976;
+
+constexpr float kWaysBottom = 72;
 constexpr Vec2 kRankSize{480, 240};
 constexpr float kRoundButton = 80;
 
@@ -63,8 +65,15 @@ void AddFreeRuby(IngameResultUI& result) {
     result._adFreeRubyAppearMoveObject = SlidingIn(offer, {240, 0});
 }
 
+// Stands where the ways out will come, as the way on without the advertisement.
+void AddCollect(IngameResultUI& result) {
+    const Action collect = BIND(result, IngameResultUI::OnClickClearBonusAdClose);
+    result._clearBonusGoldAdCloseBtnObject =
+        Put(result, AtBottom(kWaysBottom), Hidden(PrimaryButton("REWARD_COLLECT", collect, {.width = 360}))).object;
+}
+
 void AddWaysOut(IngameResultUI& result) {
-    const Row ways(RisingStrip(result, AtBottom(72), theme::kButtonHeight), {.padding = Sides(50)});
+    const Row ways(RisingStrip(result, AtBottom(kWaysBottom), theme::kButtonHeight), {.padding = Sides(50)});
     result._lobbyIconImage = ways.Add(SecondaryButton("RUN_HOME", BIND(result, IngameResultUI::OnClickLobby),
                                                       {.icon = icon::kHome, .width = 240}))
                                  .icon;
@@ -109,6 +118,7 @@ Ref<IngameResultUI> BuildIngameResultUI() {
     AddResultCard(result, AtTop(kCardTop));
     AddSongButtons(result);
     AddFreeRuby(result);
+    AddCollect(result);
     AddWaysOut(result);
     AddBravo(result);
     AddWallet(result);

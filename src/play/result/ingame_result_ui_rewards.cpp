@@ -26,8 +26,7 @@ void IngameResultUI::OnClickClearBounusAD() {
 }
 
 void IngameResultUI::OnClickClearBonusAdClose() {
-    _clearBonusAdWaitFlag = false;
-    _clearBonusGoldAdBtnObject->SetActive(false);
+    if (!_playBtnOneTimePushCheck.IsTaken()) _clearBonusAdWaitFlag = false;
 }
 
 void IngameResultUI::TripleBonusGold() {
@@ -36,7 +35,7 @@ void IngameResultUI::TripleBonusGold() {
     OffLineDataManager::Instance().SaveGameData();
     _getClearBonusGold *= kBonusGoldFactor;
     ShowBonusGold();
-    OnClickClearBonusAdClose();
+    _clearBonusAdWaitFlag = false;
     Toast("MSG_GET_TRIPLE");
 }
 

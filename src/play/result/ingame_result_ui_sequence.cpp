@@ -136,11 +136,14 @@ Routine IngameResultUI::OfferTripleGold() {
     co_await Seconds(_bonusRewardScaleTime);
 
     _clearBonusGoldAdBtnObject->SetActive(true);
-    tween::After(SWUtility::ConstantUtility::CloseBtnDelayForAdFree,
-                 BIND(_clearBonusGoldAdCloseBtnObject, Object::SetActive, true));
+    const engine::Tween closeDelay = tween::After(SWUtility::ConstantUtility::CloseBtnDelayForAdFree,
+                                                  BIND(_clearBonusGoldAdCloseBtnObject, Object::SetActive, true));
     _clearBonusAdWaitFlag = true;
     BlockInput(false);
     co_await Until([this] { return !_clearBonusAdWaitFlag; });
+    closeDelay.Cancel();
+    _clearBonusGoldAdBtnObject->SetActive(false);
+    _clearBonusGoldAdCloseBtnObject->SetActive(false);
     BlockInput(true);
 }
 

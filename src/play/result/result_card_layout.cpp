@@ -40,7 +40,7 @@ void AddLevel(IngameResultUI& result, Node card) {
     level._scaleGroup = disc->Owner();
     level._lvTxt = Put(disc, AtCentre().Inset(6), Label("", theme::kBody.In(theme::kWhite)));
     result._myLevels.emplace_back(level);
-    result._getExpText = GainCounterOn(row, AtRight(-16, 46), theme::kTeal);
+    result._getExpText = GainCounterOn(row, AtRight(-16, 78), theme::kTeal);
 }
 
 // Covers the best score.
@@ -56,15 +56,13 @@ void AddBonusGold(IngameResultUI& result, Node slot) {
     const Ref<Object> row = result._bonusRewardGroup = Hidden(OfferRow(slot));
     row->Add<engine::CanvasGroup>();
     result._bonusRewardDisappearPosition = {kCardSize.x, 0, 0};
-    const Ref<Object> amount = result._bonusRewardScaleGroup = Put(row, AtLeft(14), Box(230, kOfferHeight));
+    const Ref<Object> amount = result._bonusRewardScaleGroup = Put(row, AtLeft(14), Box(300, kOfferHeight));
     Put(amount, AtLeft(), Figure("result/bonus_gold", Vec2(72), "idle"));
     result._bonusRewardText = Put(amount, AtLeft(84), Label("", theme::kTitle.Left()));
 
-    const Ref<Object> offer = result._clearBonusGoldAdBtnObject = Hidden(Group(row, "Triple"));
-    Put(offer, AtRight(88),
-        RewardButton("RESULT_TRIPLE", BIND(result, IngameResultUI::OnClickClearBounusAD), kOfferButton));
-    result._clearBonusGoldAdCloseBtnObject =
-        Put(offer, AtRight(14), Hidden(CloseButton(BIND(result, IngameResultUI::OnClickClearBonusAdClose)))).object;
+    const Action triple = BIND(result, IngameResultUI::OnClickClearBounusAD);
+    result._clearBonusGoldAdBtnObject =
+        Put(row, AtRight(14), Hidden(RewardButton("RESULT_TRIPLE", triple, kOfferButton))).object;
 }
 
 void AddLuckyBox(IngameResultUI& result, Node slot) {

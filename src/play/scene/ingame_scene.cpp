@@ -4,6 +4,7 @@
 
 #include "data/player/data_manager.h"
 #include "engine/application.h"
+#include "engine/tween/tween.h"
 #include "frame/boot/game_manager.h"
 #include "frame/utility/global_value_utility.h"
 #include "play/mode/guitar_game_mode.h"
@@ -47,6 +48,7 @@ void IngameScene::OnForeground() {
 }
 
 void IngameScene::OnClickStart() {
+    engine::tween::FadeGroup(_scoreDisplay, 1, FadeInOut::Instance()->_fadeDurationTime);
     StartRoutine(_gameMode->GuitarGameStart());
 }
 

@@ -36,6 +36,8 @@ public:
 
     Ref<Mode::Guitar::GuitarGameMode> _gameMode;
     Ref<IngameMenu> _menu;
+    // With a canvas group, which is clear until the run starts.
+    Ref<Object> _scoreDisplay;
     // Only for developers.
     Ref<UI::CommonToggle> _autoPlayToggle;
     // They slide in once the scene has faded in.

@@ -1,9 +1,11 @@
 #include "play/scene/ingame_scene_layout.h"
 
 #include "engine/application.h"
+#include "engine/draw/canvas.h"
 #include "frame/boot/game_manager.h"
 #include "play/continue/ingame_continue_ui.h"
 #include "play/field/play_field_layout.h"
+#include "play/hud/play_score_ui.h"
 #include "play/mode/guitar_game_mode.h"
 #include "play/pause/ingame_menu.h"
 #include "play/result/ingame_result_ui.h"
@@ -56,6 +58,8 @@ void BuildIngameScene() {
     auto& scene = engine::NewObject("IngameScene").Add<IngameScene>();
     Mode::Guitar::GuitarGameMode& mode = *Mode::Guitar::BuildPlayField();
     scene._gameMode = mode;
+    scene._scoreDisplay = mode._playScoreUI->Owner();
+    scene._scoreDisplay->GetOrAdd<engine::CanvasGroup>().alpha = 0;
     scene._menu = BuildIngameMenu(fixtures.fade, fixtures.loader);
     AddRunControls(scene);
 

@@ -5,7 +5,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "base/text/format.h"
 #include "data/lookups/music_info_utility.h"
 #include "data/player/data_manager.h"
 #include "engine/core/time.h"
@@ -50,8 +49,7 @@ void IngameMusicInfo::SetMusicInfo(int musicIndex, bool isHighLightPlay) {
     const MusicInfoCSVData* song = SWUtility::MusicInfoUtility::GetMusicInfoData(musicIndex);
     if (!song) return;
 
-    const bool isSpecial = song->StageType == SWUtility::StageType::Special;
-    _titleText->SetText(base::Format(isSpecial ? "S{0}. {1}" : "{0}. {1}", song->StageNum, song->Title()));
+    _titleText->SetText(song->NumberedTitle());
     _artistText->SetText(song->Artist());
     if (const auto instrument = static_cast<std::size_t>(song->instrumentType);
         instrument < _clearModeSkeletonData.size()) {

@@ -100,12 +100,12 @@ Ref<Object> TouchToPlay(IngameMusicInfo& panel) {
 // Each key stands in its lane.
 void AddLaneKeys(Node screen) {
     constexpr float kKeySize = 84, kLaneWidth = 180;
-    Put(screen, AtBottom(156).Inset(50), LocalisedLabel("PANEL_LANE_KEYS", theme::kDetail.In(theme::kLavender)));
+    Put(screen, AtBottom(156).Inset(50), LocalisedLabel("PANEL_LANE_KEYS", theme::kDetail.OnDark()));
     const Row keys(screen, AtBottom(52), {.gap = kLaneWidth - kKeySize, .height = kKeySize});
     for (const char* letter : kLaneKeys) {
-        const ImageRef side = keys.Add(Sized(kKeySize, kKeySize, Rounded(theme::kGlass, theme::kSmallRadius)));
-        const ImageRef top = Put(side, Stretch({0, 0, 0, 8}), Rounded(theme::kGlass, theme::kSmallRadius));
-        Put(top, AtCentre(), InAnyScript(Label(letter, theme::kTitle.OnDark())));
+        const ImageRef side = keys.Add(Sized(kKeySize, kKeySize, Rounded(theme::kViolet, theme::kSmallRadius)));
+        const ImageRef top = Put(side, Stretch({0, 0, 0, 8}), Rounded(theme::kCream, theme::kSmallRadius));
+        Put(top, AtCentre(), InAnyScript(Label(letter, theme::kTitle.In(theme::kPlum))));
     }
 }
 
@@ -115,7 +115,8 @@ Ref<IngameMusicInfo> BuildIngameMusicInfo() {
     const Ref<Object> screen = Hidden(ScreenCanvas("IngameMusicInfo", screen_order::kSongPanel));
     screen->Add<engine::CanvasGroup>();
     auto& panel = screen->Add<IngameMusicInfo>();
-    Put(screen, Stretch(), Blocker(theme::kDim.WithAlpha(0.66f)));
+    Put(screen, Stretch(), Blocker(theme::kDim.WithAlpha(0.6f)));
+    Put(screen, AtBottom().Sized(0, 640), Picture(art::kFade, theme::kDim.WithAlpha(0.7f)));
     AddLaneKeys(screen);
     panel._musicInfoGroup = Group(screen, "Song");
     AddSongCard(panel);

@@ -1,0 +1,248 @@
+#include "base/files.h"
+#include "engine/core/build.h"
+#include "journeys/run_screens/run_screens_test.h"
+#include "lobby/boxes/lucky_box_popup_ui.h"
+#include "lobby/wallet/top_bar.h"
+#include "play/result/ingame_result_ui.h"
+#include "play/result/next_song.h"
+#include "sdk/games/game_services.h"
+#include "services/ads/ad_manager.h"
+
+namespace support {
+namespace {
+
+class ResultScreen : public RunScreensTest {
+protected:
+    static constexpr std::string_view kTriple = "IngameResultUI::OnClickClearBounusAD";
+    static constexpr std::string_view kLuckyBox = "IngameResultUI::OnClickLuckyBoxAd";
+    static constexpr std::string_view kFreeRuby = "IngameResultUI::OnClickFreeAdReward";
+    static constexpr std::string_view kRetry = "IngameResultUI::OnClickRestart";
+    static constexpr std::string_view kNextSong = "IngameResultUI::OnClickNextStage";
+
+    void ClearSong(int song = kSong) {
+        WaitForAds(Game());
+        StartRun(song);
+        Player().PlayToTheEnd();
+        StepUntilPopup("IngameResultUI");
+    }
+    void FinishWithOneStar() {
+        PickMode();
+        LoseWithOneStar();
+        Click("IngameContinueUI::OnClickClose");
+        StepUntilButton(kFreeRuby);
+    }
+
+    static SW::IngameResultUI& Screen() { return *Mode()._resultUI; }
+    static int& PlayCount() { return SW::ADManager::Instance()->_playAdCount; }
+    static void ExpectWalletShown() {
+        EXPECT_EQ(Screen()._myAp->ShownCount(), Saved().Ap);
+        EXPECT_EQ(Screen()._myGold->ShownCount(), Saved().Gold());
+        EXPECT_EQ(Screen()._myRuby->ShownCount(), Saved().Ruby());
+    }
+};
+
+TEST_F(ResultScreen, AFirstClearTriplesItsGoldAndLeadsToTheNextSong) {
+    Begin();
+    const int gold = Saved().Gold(), ap = Saved().Ap;
+    ClearSong();
+    const int bonus = Saved().Gold() - gold;
+    ASSERT_GT(bonus, 0);
+    Click(kTriple);
+    EXPECT_TRUE(Shows("New record"));
+    WatchAd(Game());
+    EXPECT_TRUE(Shows("X " + std::to_string(3 * bonus)));
+    EXPECT_EQ(Screen()._myGold->ShownCount(), gold);
+
+    StepUntilButton(kFreeRuby);
+    EXPECT_EQ(Saved().Gold(), gold + 3 * bonus);
+    ExpectWalletShown();
+    EXPECT_TRUE(Shows("Endless mode is open"));
+    EXPECT_THAT(Buttons(), Not(Contains(testing::AnyOf(kLuckyBox, kRetry))));
+
+    // The rewarded advertisement spares the player the interstitial.
+    PlayCount() = 100;
+    WaitForAds(Game());
+    Click(kNextSong);
+    Screen().OnClickLobby();
+    Screen().OnClickRestart();
+    StepUntilNextPanel();
+    EXPECT_EQ(GlobalValueUtility::PlayMusicIndex(), kSong + 1);
+    EXPECT_EQ(Saved().Ap, ap - 1);
+    EXPECT_EQ(PlayCount(), 101);
+    EXPECT_THAT(Events(), Contains("PlayMusic_Start PlayStart_Location=ResultPop_NextStage MusicIndex=5"));
+}
+
+TEST_F(ResultScreen, TheTripleOfferOutlastsASkippedAdvertisementButNotTheBackKey) {
+    Begin();
+    ClearSong();
+    const int gold = Saved().Gold();
+    Click(kTriple);
+    SkipAd(Game());
+    StepSeconds(5);
+    EXPECT_THAT(Buttons(), ElementsAre(kTriple, "IngameResultUI::OnClickClearBonusAdClose"));
+    Game().Back();
+    StepUntilButton(kFreeRuby);
+    EXPECT_EQ(Saved().Gold(), gold);
+    ExpectWalletShown();
+}
+
+TEST_F(ResultScreen, ARepeatedClearOffersTheLuckyBox) {
+    Begin(Cleared);
+    ClearSong();
+    Click(kLuckyBox);
+    WatchAd(Game());
+    StepUntilPopup("LuckyBoxPopupUI");
+    StepUntilButton(kFreeRuby);
+    StepSeconds(2);
+    ExpectWalletShown();
+    EXPECT_THAT(Buttons(), Not(Contains(kLuckyBox)));
+}
+
+TEST_F(ResultScreen, AScoreThatOnlyEqualsTheBestStillReachesTheLeaderboard) {
+    Begin([](auto& player) { player.MusicInfo.SetMusicInfo(kSong, 3, 0, 6, false, false); });
+    sdk::Service<sdk::GameServices>().SignIn();
+    ClearSong();
+    StepUntilButton(kLuckyBox);
+    EXPECT_FALSE(Shows("New record"));
+    EXPECT_THAT(base::ReadFile(dataFolder.Path() / "game_services.json").value_or(""),
+                testing::ContainsRegex("\"score\": ?6"));
+}
+
+TEST_F(ResultScreen, NeitherABrokenAdvertisementNorAMissingPopupHoldsUpTheSequence) {
+    Begin(Cleared);
+    ClearSong();
+    MakeAds(AdBehaviour::FailToDisplay);
+    Click(kLuckyBox);
+    Click(kConfirmBox);
+    StepUntilButton(kFreeRuby);
+
+    MakeAds(AdBehaviour::Fill);
+    engine::RegisterTemplate(std::string(SW::LuckyBoxPopupUI::RESOURCES_PATH), {});
+    ClearSong();
+    Click(kLuckyBox);
+    WatchAd(Game());
+    StepUntilButton(kFreeRuby);
+}
+
+TEST_F(ResultScreen, BoxesAndThenTheLevelUpReachTheWalletWidgets) {
+    Begin([](auto& player) {
+        Cleared(player);
+        player.Exp = player.MaxExp() - 1;
+    });
+    StartRun(kSong);
+    SW::PlayDataManager::Ingame().InGameResult({.musicIndex = kSong,
+                                                .score = 50,
+                                                .getBonusBoxList = {2, 3},
+                                                .gameMode = SW::Mode::Guitar::GameModeType::EndlessTileMode});
+    Mode().GameEnd();
+    for (const char* popup : {"BonusBoxOpenPopupUI", "LevelUpPopupUI"}) {
+        StepUntilPopup(popup);
+        StepUntil([&] {
+            if (std::ranges::count(Popups(), popup) == 0) return true;
+            Game().Back();
+            if (Popups().front() == "BonusBoxOpenPopupUI") Game().Tap({360, 640});
+            return false;
+        });
+    }
+    StepUntilButton(kFreeRuby);
+    EXPECT_EQ(Saved().Level, 3);
+    EXPECT_TRUE(GlobalValueUtility::IsLevelUp());
+    ExpectWalletShown();
+}
+
+TEST_F(ResultScreen, AnInterstitialComesOnceMorePlaysAreCountedThanTheRate) {
+    constexpr int kRate = 6;
+    Begin();
+    WaitForAds(Game());
+    PlayCount() = kRate;
+    OpenSong(Game(), kSong);
+    FinishWithOneStar();
+    Click(kRetry);
+    EXPECT_EQ(PlayCount(), kRate + 1);
+
+    FinishWithOneStar();
+    Click(kRetry);
+    WatchAd(Game());
+    EXPECT_EQ(PlayCount(), 1);
+
+    FinishWithOneStar();
+    PlayCount() = kRate + 1;
+    WaitForAds(Game());
+    Game().Back();
+    WatchAd(Game());
+    StepUntilScene("Lobby");
+    EXPECT_EQ(PlayCount(), 0);
+
+    // A run without a star is spared.
+    PlayCount() = kRate + 1;
+    WaitForAds(Game());
+    StartRun(kSong);
+    Click(kToLobby);
+    StepUntilScene("Lobby");
+    EXPECT_EQ(PlayCount(), kRate + 2);
+}
+
+TEST_F(ResultScreen, LikesAndFreeRubiesAreStoredAndARetryWithoutHeartsLeadsToTheShop) {
+    Begin([](auto& player) {
+        player.Ap = 0;
+        player.ADFreeRubyCount = 1;
+    });
+    const int rubies = Saved().Ruby();
+    WaitForAds(Game());
+    StartRun(kSong);
+    Click("IngameResultUI::OnClickLike");
+    EXPECT_TRUE(Saved().MusicInfo.GetMusicInfo(kSong)->IsLike);
+
+    Click(kFreeRuby);
+    WatchAd(Game());
+    StepSeconds(1);
+    EXPECT_GT(Saved().Ruby(), rubies);
+    ExpectWalletShown();
+    EXPECT_THAT(Buttons(), Not(Contains(kFreeRuby)));
+
+    Click(kRetry);
+    Click(kConfirmBox);
+    Click("APChargePopupUI::OnClickClose");
+    Click(kToLobby);
+    StepUntilScene("Lobby");
+}
+
+TEST_F(ResultScreen, TheNextSongFollowsTheOpenStagesAndASecretOneAsksFirst) {
+    Begin([](auto& player) { player.MusicInfo.SetMusicInfo(kSong + 1, 3, 0, 5, false, false); });
+    SongRow(kSong + 2).OptionType = SWUtility::MusicOptionType::Stage_Secret;
+    EXPECT_EQ(SW::GetNextStageMusicIndex(3), 4);
+    EXPECT_EQ(SW::GetNextStageMusicIndex(6), -1) << "song 7 opens at level 3";
+    EXPECT_GT(SW::ChooseNextSong(6), 0);
+
+    const int ap = Saved().Ap;
+    ClearSong(kSong + 1);
+    Click(kNextSong);
+    StepUntilPopup("SecretMusicUnLockPop");
+    EXPECT_EQ(Saved().Ap, ap);
+}
+
+TEST_F(ResultScreen, AHighlightPlaysAgainForAnAdvertisementInsteadOfAHeart) {
+    Begin();
+    const int ap = Saved().Ap;
+    WaitForAds(Game());
+    GlobalValueUtility::IsHighLightPlay() = true;
+    StartRun(kSong);
+    StepUntilButton(kFreeRuby);
+    EXPECT_THAT(Buttons(), Not(Contains("IngameResultUI::OnClickLike")));
+
+    Game().Host().online = false;
+    StepSeconds(2);
+    Click(kRetry);
+    StepUntil([] { return Shows("This needs an internet connection"); });
+    Game().Host().online = true;
+    StepSeconds(2);
+    Click(kRetry);
+    WatchAd(Game());
+    StepUntil([] { return Shows("Touch to play"); });
+    Click("IngameMusicInfo::OnClickReturnToHome");
+    StepUntilScene("Lobby");
+    EXPECT_EQ(Saved().Ap, ap);
+}
+
+}  // namespace
+}  // namespace support

@@ -10,7 +10,7 @@ namespace {
 
 using namespace ui;
 
-constexpr float kOfferButtonWidth = 156;
+constexpr float kOfferButtonWidth = 164;
 constexpr float kOfferPadding = 15;
 constexpr float kOfferCover = 115;
 constexpr Margins kRowMargins = Sides(theme::kMargin, 6);
@@ -43,10 +43,10 @@ void AddRouletteRow(HomeScrollItem& cell) {
     card.lines.Add(LocalisedLabel("HOME_ROULETTE_DETAIL", theme::kDetail.Left()));
     Put(card.cover, AtCentre(), Figure("lobby/wheel", Vec2(kOfferCover), "idle"));
 
-    const ButtonParts spin = Put(card.button, Stretch(),
-                                 ColouredButton(theme::kAmber, theme::kWhite, "HOME_ROULETTE_SPIN",
-                                                BIND(cell, HomeScrollItem::OnClickRouletStart),
-                                                {.height = theme::kSmallButtonHeight}));
+    const ButtonParts spin =
+        Put(card.button, Stretch(),
+            ColouredButton(theme::kAmber, theme::kWhite, "HOME_ROULETTE_SPIN",
+                           BIND(cell, HomeScrollItem::OnClickRouletStart), {.height = theme::kSmallButtonHeight}));
     cell._rouletEnableGroup = spin.object;
     cell._rouletCountTxt = CountBadgeOn(spin.face).text;
 
@@ -94,7 +94,8 @@ void AddLoginRow(HomeScrollItem& cell, Ref<HomeMenuItem> page) {
     cell._loginRewardGroup = reward.object;
     cell._loginRewardTxt = reward.text;
     Put(card.button, Stretch(),
-        SecondaryButton("HOME_SIGN_IN", BIND(page, HomeMenuItem::OnClickFBLogIn), {.height = theme::kSmallButtonHeight}));
+        SecondaryButton("HOME_SIGN_IN", BIND(page, HomeMenuItem::OnClickFBLogIn),
+                        {.height = theme::kSmallButtonHeight}));
 }
 
 HomeRankingRow::Entry RankingEntry(const Row& podium) {

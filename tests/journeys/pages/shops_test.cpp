@@ -1,3 +1,5 @@
+#include "engine/resources.h"
+#include "lobby/ruby_shop/shop_list.h"
 #include "pages_fixture.h"
 
 namespace pages {
@@ -28,6 +30,27 @@ TEST_F(Shops, FreeRubiesArePaidForWatchedAdvertisementsUntilTheDaysLast) {
     Game().AdvanceClock(14 * 3600);
     StepSeconds(1.1f);
     EXPECT_EQ(Count(kFreeRuby), 1);
+}
+
+TEST_F(Shops, TheFreeOffersStandTwoToARow) {
+    prepare = [] {
+        Global<engine::Resources>().OverrideText(
+            "CSVData/Shop",
+            "Index,Use,ItemCodeName,ItemFileName,PurchaseType,EventType,ShopType,Count,Price\n"
+            "int,bool,string,string,int,int,int,int,int\n"
+            "1,TRUE,SHOP_ITEM_AD_RUBY,icon_shop_ruby_120,4,0,2,3,0\n"
+            "2,FALSE,UNUSED,none,4,0,2,3,0\n"
+            "3,TRUE,FOR_GOLD,none,2,0,2,3,9\n"
+            "4,TRUE,SECOND,none,4,0,2,3,0\n"
+            "5,TRUE,THIRD,none,4,0,2,3,0\n");
+    };
+    StartOn(SW::BottomMenuType::BM_Shop);
+    std::vector<std::vector<int>> rows;
+    for (const auto& row : engine::SceneRoot().GetInChildren<SW::ShopScrollController>()->_tableData) {
+        rows.push_back(row.ItemList);
+    }
+    EXPECT_EQ(rows, (std::vector<std::vector<int>>{{1, 4}, {5}}));
+    EXPECT_EQ(Count(kFreeRuby), 2);
 }
 
 TEST_F(Shops, OffersForAdvertisementsAreBlockedExactlyWhileOffline) {

@@ -1,7 +1,8 @@
+#include "data/tables/csv_data_manager.h"
+#include "lobby/song_lists/stage_list.h"
 #include "pages_fixture.h"
 #include "play/sound/sound_manager.h"
 #include "support/analytics.h"
-#include "ui/lists/table_view_base.h"
 
 namespace pages {
 namespace {
@@ -35,6 +36,20 @@ TEST_F(SongLists, OnlyTheSongsOfThePlayersLevelHaveButtons) {
     EXPECT_TRUE(Shows("9. Secret song"));
     EXPECT_FALSE(Shows("Jingle Bells"));
     EXPECT_THAT(Buttons(), Not(Contains(StartsWith("MusicListScrollItem"))));
+}
+
+TEST_F(SongLists, MissingAndUnusedSongsAndGroupsAreLeftOut) {
+    StartOnTab(TabMenuType::Stage, [](auto& player) {
+        for (const int song : {1, 2, 3}) player.MusicInfo.SetMusicInfo(song, song, 0, 100, false, false);
+    });
+    SW::CSVDataManager& tables = SW::CSVDataManager::Instance();
+    tables.MUSICGROUPINFO = {{1, true, {1, 99, 2, 3}}, {2, false, {4}}, {3, true, {7}}};
+    tables.MUSICINFO[0].Use = false;
+    OpenTab(TabMenuType::Stage);
+    EXPECT_EQ(ListedSongs(), "2 3 7");
+    EXPECT_FALSE(Shows("Level 1")) << "the heading belongs to the group's first listed song";
+    EXPECT_TRUE(Shows("Level 3"));
+    EXPECT_EQ(SW::MusicListScrollItem::GetMusicGroupStarCount({.GroupIndex = 1}), 2);
 }
 
 TEST_F(SongLists, OneSongStartsAndTheListComesBackWhereItWas) {

@@ -52,7 +52,15 @@ void ReceiveRankings() {
         song.Data.push_back({who, std::min(3.0, stars / 6), std::ceil(crowns / 8), stars * 41});
     }
     Reply(SW::PacketProtocol::LEADERBOARD::GET_GLOBAL_RANKING, friends);
+    SW::DataManager::RankingInfo().UpdateMyRankingInfo();
     Reply(SW::PacketProtocol::LEADERBOARD::GET_MUSIC_RANKING_INGAME, song);
+}
+
+std::vector<std::string> LanguageOptions() {
+    std::vector<std::string> options{"Device"};
+    for (const auto code : base::EnumValues<localization::SupportedLanguages>())
+        options.push_back(base::EnumName(code));
+    return options;
 }
 
 class OnlineDemo : public Component {
@@ -78,20 +86,21 @@ public:
         SW::RankingSharePop::CreatePopup()->OpenPop(type, kRankedSong);
     }
 
-    void ChooseLanguage(int option) { _language = static_cast<localization::SupportedLanguages>(option); }
+    void ChooseLanguage(int option) { _option = option; }
 
     void OpenConsent() const {
         using KestrelGames::Consent::ConsentScreen;
         engine::application::Preferences().Remove(ConsentScreen::CONSENT_PREF_KEY);
         Ref<ConsentScreen> screen;
         engine::Build([&] { screen = KestrelGames::Consent::BuildConsentScreen(); });
-        localization::LocalizationManager::ForceLanguage(base::EnumName(_language));
+        localization::LocalizationManager::FindDeviceLanguage();
+        if (_option > 0) localization::LocalizationManager::ForceLanguage(LanguageOptions().at(_option));
         screen->RefreshText();
         screen->StartRoutine(screen->Show());
     }
 
 private:
-    localization::SupportedLanguages _language{};
+    int _option = 0;
 };
 
 void AddProfilePictures(const Column& card) {
@@ -117,11 +126,8 @@ void OnlinePage(const Column& page) {
     cards.Add(TryButton("Song", BIND(demo, OnlineDemo::OpenCard, SW::SharePopType::Music_Rank)));
     cards.Add(TryButton("Friends", BIND(demo, OnlineDemo::OpenCard, SW::SharePopType::Global_Rank)));
 
-    std::vector<std::string> codes;
-    for (const auto language : base::EnumValues<localization::SupportedLanguages>())
-        codes.push_back(base::EnumName(language));
     const Row consent(Section(page, "Consent screen"), {});
-    consent.Add(DropDownList(codes, BIND(demo, OnlineDemo::ChooseLanguage)));
+    consent.Add(DropDownList(LanguageOptions(), BIND(demo, OnlineDemo::ChooseLanguage)));
     consent.Add(TryButton("Ask", BIND(demo, OnlineDemo::OpenConsent)));
 
     AddProfilePictures(Section(page, "Profile pictures"));

@@ -1,6 +1,7 @@
 #include "data/records/ranking_info.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/player/data_manager.h"
 
@@ -33,6 +34,13 @@ void RankingInfoData::UpdateMyRankingInfo() {
     mine->starCount = player.TotalStarCount();
     mine->crownCount = player.TotalCrownCount();
     mine->playerLv = player.Level;
+}
+
+void RankingInfoData::SortByStanding() {
+    std::ranges::sort(RankingList, [](const RankingRow& a, const RankingRow& b) {
+        return std::tie(b->crownCount, b->starCount, a->playerLv, a->playerUID) <
+               std::tie(a->crownCount, a->starCount, b->playerLv, b->playerUID);
+    });
 }
 
 void RankingInfoData::UpdateRankCount() {

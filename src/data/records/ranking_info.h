@@ -40,6 +40,8 @@ struct RankingInfoData {
     void SetRankingInfo(RankingInfo data) { PutRankingRow(RankingList, std::move(data)); }
     // Copies the player's totals and level into the player's row.
     void UpdateMyRankingInfo();
+    // More crowns first, then more stars, then the lower level.
+    void SortByStanding();
     // Numbers the rows from 0.
     void UpdateRankCount();
     void UpdateShortRankingInfo();

@@ -1,7 +1,6 @@
 #include "lobby/home/home_ranking_row.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "base/text/format.h"
 #include "data/player/data_manager.h"
@@ -17,9 +16,7 @@ std::string CountOrDash(int count) {
 
 const GameData::RankingRows& RankAroundPlayer() {
     GameData::RankingInfoData& ranking = DataManager::RankingInfo();
-    std::ranges::sort(ranking.RankingList, {}, [](const GameData::RankingRow& row) {
-        return std::tuple(-row->crownCount, -row->starCount, row->playerLv, row->playerUID);
-    });
+    ranking.SortByStanding();
     ranking.UpdateRankCount();
     ranking.UpdateShortRankingInfo();
     return ranking.ShortRankingList;

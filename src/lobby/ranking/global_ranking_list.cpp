@@ -1,8 +1,5 @@
 #include "lobby/ranking/global_ranking_list.h"
 
-#include <algorithm>
-#include <tuple>
-
 #include "data/language/language_utility.h"
 #include "data/lookups/key_value_info_utility.h"
 #include "data/lookups/row_lookups.h"
@@ -19,11 +16,6 @@ using SWUtility::LanguageUtility::GetDescriptionFormat;
 
 bool IsInvitationRewardReady() {
     return DataManager::MissionInfo().Status == static_cast<int>(Shared::Models::Dto::MissionStatus::Complete);
-}
-
-// More crowns, then more stars, then the lower level: the same haul counts for more at a lower one.
-bool RanksAbove(const GameData::RankingRow& a, const GameData::RankingRow& b) {
-    return std::tie(b->crownCount, b->starCount, a->playerLv) < std::tie(a->crownCount, a->starCount, b->playerLv);
 }
 
 }  // namespace
@@ -102,7 +94,7 @@ void GlobalRankingPopScrollControler::OnWake() {
 void GlobalRankingPopScrollControler::LoadData() {
     GameData::RankingInfoData& ranking = DataManager::RankingInfo();
     ranking.UpdateMyRankingInfo();
-    std::ranges::sort(ranking.RankingList, RanksAbove);
+    ranking.SortByStanding();
 
     _tableData.clear();
     for (const GameData::RankingRow& row : ranking.RankingList) {

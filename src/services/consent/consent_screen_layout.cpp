@@ -50,6 +50,7 @@ void FillCard(ConsentScreen& screen, const Column& card) {
     screen.PrivacyButton =
         policy.row.Add(IconButton(icon::kInfo, {}, {.size = 60, .face = theme::kSand, .ink = theme::kPlum})).button;
 
+    card.Add(Box(0, theme::kSmallGap));
     const ButtonParts play = card.Add(PrimaryButton(Plain(), {}));
     play.object->Add<engine::CanvasGroup>();
     screen.PlayButton = play.button;

@@ -50,7 +50,9 @@ Ref<RankingSharePop> BuildRankingSharePop() {
     using SWUtility::ShareUtility::kStripBottom;
     using SWUtility::ShareUtility::kStripHeight;
     auto [popup, panel] = PopupFrame<RankingSharePop>({.window = false});
-    popup->_bgAlphaMaxValue = 0.97f;
+    popup->_bgImage->sprite = engine::LoadSprite(art::kBackdrop);
+    popup->_bgImage->color = theme::kWhite;
+    popup->_bgAlphaMaxValue = 1;
 
     const Ref<Object> trophy = Put(panel, AtBottom(kStripBottom + kStripHeight + 50), Box(280, 280));
     Put(trophy, AtCentre(), Rays(760, theme::kGold.WithAlpha(0.22f)));

@@ -33,6 +33,10 @@ bool PictureKey::IsSafe() const {
     return !userID.empty() && std::ranges::none_of(userID, isUnsafe) && userID.find("..") == std::string::npos;
 }
 
+PictureCache::PictureCache() {
+    OffLineDataManager::Instance().LoadProfileImageData();
+}
+
 std::filesystem::path PictureCache::Folder() {
     return engine::application::DataFolder() / "ProfileImage";
 }

@@ -20,6 +20,8 @@ struct PictureKey {
 
 class PictureCache {
 public:
+    // Reads the disk index.
+    PictureCache();
     static PictureCache& Instance() { return Global<PictureCache>(); }
     static std::filesystem::path Folder();
 

@@ -48,6 +48,8 @@ struct Settings {
     std::string shortLinkUrl = from.Text("shortLinkUrl");
     std::string landingPageUrl = from.Text("landingPageUrl");
     std::string privacyPolicyUrl = from.Text("privacyPolicyUrl");
+    // What the name of every asset inside a package begins with.
+    std::string packageAssetPrefix = from.Text("packageAssetPrefix");
     std::string storeUrl = from.Text("storeUrl");
     // Followed by a promoted app's store identifier.
     std::string promotedAppUrl = from.Text("promotedAppUrl");

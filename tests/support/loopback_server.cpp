@@ -22,7 +22,14 @@ LoopbackServer::LoopbackServer(std::function<ServerResponse(const ServerRequest&
         _state->requests.push_back({in.method, in.target, {in.headers.begin(), in.headers.end()}, in.body});
         ServerResponse response = handler(_state->requests.back());
         out.status = response.status;
-        out.body = std::move(response.body);
+        if (response.cutOff) {
+            out.set_content_provider(response.body.size() + 1, "", [body = response.body](auto, auto, auto& sink) {
+                sink.write(body.data(), body.size());
+                return false;
+            });
+        } else {
+            out.body = std::move(response.body);
+        }
         out.headers.insert(response.headers.begin(), response.headers.end());
     };
     httplib::Server& server = _state->server;

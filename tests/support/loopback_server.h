@@ -21,6 +21,8 @@ struct ServerResponse {
     int status = 200;
     std::string body;
     std::map<std::string, std::string> headers;
+    // Announces a longer body than it sends, and hangs up.
+    bool cutOff = false;
 };
 
 class LoopbackServer {

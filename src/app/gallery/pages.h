@@ -33,5 +33,6 @@ void DraggingPage(const ui::Column& page);
 void MotionPage(const ui::Column& page);
 void EffectsPage(const ui::Column& page);
 void OnlinePage(const ui::Column& page);
+void VersioningPage(const ui::Column& page);
 
 }  // namespace app::gallery

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/vocabulary.h"
 
@@ -39,6 +40,18 @@ public:
     Routine LoginProcess(float delayTime);
     Routine CheckPolicy();
     static Routine ADManagerInit();
+
+    // Steps for a start-up with downloadable content; this game's own start-up runs none of them.
+    Routine StartLogin_Cor();
+    // Maintenance and too old a version end in a box that quits; the test version selects the test servers.
+    Routine CheckPreferenceData();
+    static Routine ATTInit();
+    Routine FirstDownLoadCheck();
+    static Routine DownLoadSizeCheck();
+    Routine DefaultResourceDownload();
+    Routine ThemaResourceDownload();
+    Routine MusicResourceDownload();
+    Routine ResourceDownload(std::vector<std::string> downloadList);
 
     // The current count, the full count, the gauge from 0 to 1, and a file name.
     Signal<int, int, float, const std::string&> OnProgress;

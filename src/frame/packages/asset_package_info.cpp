@@ -15,8 +15,7 @@ namespace SW {
 namespace {
 
 template <class Record>
-Record DecodeRecordFile(const std::filesystem::path& file) {
-    const auto bytes = base::ReadFile(file);
+Record DecodeRecord(const std::optional<std::string>& bytes) {
     if (!bytes) throw std::runtime_error("the file cannot be read");
     const auto text = EncryptionUtility::DecryptData(*bytes, EncryptType::File);
     if (!text) throw std::runtime_error("the file does not decrypt");
@@ -29,7 +28,7 @@ Record ReadRecord(std::string_view fileName) {
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return {};
     try {
-        return DecodeRecordFile<Record>(file);
+        return DecodeRecord<Record>(base::ReadFile(file));
     } catch (const std::runtime_error& error) {
         CommonDebug::LogError("Dropping " + std::string(fileName) + ": " + error.what());
         std::filesystem::remove(file, ignored);
@@ -66,6 +65,18 @@ void AssetPackageInfo::ReadBundleInfo() {
 
 void AssetPackageInfo::ReadBundleSizeFile() {
     _bundleFileinfo = ReadRecord<BundleFileInfo>(kSizeFileName);
+}
+
+bool AssetPackageInfo::AdoptSizeFile(const std::string& bytes) {
+    try {
+        auto sizes = DecodeRecord<BundleFileInfo>(bytes);
+        base::ReplaceFile(engine::application::DataFolder() / kSizeFileName, bytes);
+        _bundleFileinfo = std::move(sizes);
+        return true;
+    } catch (const std::runtime_error& error) {
+        CommonDebug::LogError("Refusing the server's " + std::string(kSizeFileName) + ": " + error.what());
+        return false;
+    }
 }
 
 void AssetPackageInfo::SaveBundleHashInfo() const {

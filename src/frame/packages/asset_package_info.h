@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/record.h"
-#include "frame/packages/hash128.h"
+#include "frame/archive/hash128.h"
 
 namespace SW {
 
@@ -48,6 +48,8 @@ public:
     void InitializeBundleInfo();
     void ReadBundleInfo();
     void ReadBundleSizeFile();
+    // Takes the server's size record. False, with the old one kept, when it is no such record or cannot be stored.
+    bool AdoptSizeFile(const std::string& bytes);
     // An empty record is not written, so the file keeps what it had.
     void SaveBundleHashInfo() const;
     void SaveBundleFileInfo() const;

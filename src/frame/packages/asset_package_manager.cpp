@@ -64,8 +64,4 @@ void AssetPackageManager::SetSourceAssetPackageURL() {
         AssetPackageUtility::BundleServerURL() + "Global/" + AssetPackageUtility::GetPlatformName() + "/";
 }
 
-void AssetPackageManager::DefaultBundleDownLoadStop() {
-    std::exchange(_defaultBundleDownloadCoroutine, {}).Stop();
-}
-
 }  // namespace SW

@@ -24,7 +24,8 @@ constexpr std::array<SizeUnit, 4> kSizeUnits{{{kGigabyte, "GB"}, {kMegabyte, "MB
 }  // namespace
 
 bool IsCached(std::string_view bundleName) {
-    return SW::AssetPackageManager::Instance().IsCached(base::ToLower(bundleName));
+    const auto& cache = SW::AssetPackageManager::Instance();
+    return cache.IsCached(cache.GetRemapVariantName(base::ToLower(bundleName)));
 }
 
 void DeleteCachingData(std::string_view bundleName) {

@@ -9,6 +9,7 @@
 #include "engine/draw/graphic.h"
 #include "engine/draw/material.h"
 #include "engine/draw/sprite_renderer.h"
+#include "frame/utility/download.h"
 
 namespace SWUtility::CommonUtility {
 namespace {
@@ -104,6 +105,13 @@ Vec3 RotatePointAroundPivot(Vec3 point, Vec3 /*pivot*/, Vec3 angles) {
     const glm::quat rotation = glm::angleAxis(turn.y, Vec3(0, 1, 0)) * glm::angleAxis(turn.x, Vec3(1, 0, 0)) *
                                glm::angleAxis(turn.z, Vec3(0, 0, 1));
     return rotation * Vec3(point.x, 0, 0);
+}
+
+Routine DownloadString(std::string path, Callback<const std::string&> doneCallback,
+                       Callback<const std::string&> errorCallback) {
+    const SW::Download text(path);
+    co_await text.Done();
+    text->Succeeded() ? doneCallback(text->body) : errorCallback(text->error);
 }
 
 void DeleteFile(const std::filesystem::path& path) {

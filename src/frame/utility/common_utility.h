@@ -56,6 +56,10 @@ Vec3 BezierCurve(float t, Vec3 p0, Vec3 p1, Vec3 p2);
 // Turns (point.x, 0, 0) about the origin by angles in degrees; the pivot and the rest of the point play no part.
 Vec3 RotatePointAroundPivot(Vec3 point, Vec3 pivot, Vec3 angles);
 
+// The caller runs it. One of the two callbacks gets a text: the reply, or the transfer's error.
+Routine DownloadString(std::string path, Callback<const std::string&> doneCallback,
+                       Callback<const std::string&> errorCallback);
+
 void DeleteFile(const std::filesystem::path& path);
 // Percent escapes for the subject or the body of a mail link.
 std::string MyEscapeURL(std::string_view url);

@@ -72,8 +72,7 @@ Mixer::~Mixer() {
     _state->device->Select();
 }
 
-std::shared_ptr<const Sound> Mixer::Load(const std::filesystem::path& file) {
-    const std::optional<Pcm> pcm = ReadSoundFile(file);
+std::shared_ptr<const Sound> Mixer::Load(const std::optional<Pcm>& pcm) {
     if (!pcm || pcm->channels > kChannels) return nullptr;
     return std::make_shared<DeviceSound>(_state->device, *pcm);
 }

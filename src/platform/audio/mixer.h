@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/audio/sound_file.h"
+
 namespace platform {
 
 // Decoded samples, ready to be played by the mixer that loaded them. A voice keeps its sound alive.
@@ -44,7 +46,8 @@ public:
     ~Mixer();
 
     // Null when the file is missing or is no mono or stereo sound.
-    std::shared_ptr<const Sound> Load(const std::filesystem::path& file);
+    std::shared_ptr<const Sound> Load(const std::filesystem::path& file) { return Load(ReadSoundFile(file)); }
+    std::shared_ptr<const Sound> Load(const std::optional<Pcm>& pcm);
 
     // These four are heard from the next Commit, all at one instant.
     VoiceId Play(std::shared_ptr<const Sound> sound, const VoiceSettings& settings, float startSeconds = 0);

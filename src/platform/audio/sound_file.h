@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 struct sf_private_tag;
@@ -23,6 +24,8 @@ struct Pcm {
 
 // Nothing when the file is missing, damaged or empty.
 std::optional<Pcm> ReadSoundFile(const std::filesystem::path& file);
+// The same for a file's bytes.
+std::optional<Pcm> DecodeSound(std::string_view bytes);
 
 // A 16-bit WAV file, complete once the writer is gone.
 class WavWriter {

@@ -47,7 +47,7 @@ TEST_F(PackageCache, TheManifestDecidesWhatIsCurrentAndWhatGoes) {
     for (const char* name : {"current", "stale", "dropped", "dropped too"}) Store(name, {1, 1});
     EXPECT_TRUE(ResourceLoad::IsCached("Stale"));
 
-    Cache().SetManifest({{{"current", {1, 1}}, {"stale", {2, 2}}}});
+    Cache().SetManifest({{{"current", SW::Hash128{1, 1}.ToString()}, {"stale", SW::Hash128{2, 2}.ToString()}}});
     Cache().HashCachingDataDelete();
     EXPECT_TRUE(Cache().IsCached("current"));
     EXPECT_FALSE(Cache().IsCached("stale"));

@@ -1,4 +1,4 @@
-#include "frame/packages/hash128.h"
+#include "frame/archive/hash128.h"
 
 #include <charconv>
 

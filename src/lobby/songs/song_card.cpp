@@ -4,8 +4,8 @@
 
 #include "data/lookups/music_thema_info_utility.h"
 #include "data/player/data_manager.h"
-#include "lobby/songs/song_points.h"
 #include "lobby/songs/song_title.h"
+#include "play/song_panel/song_points.h"
 #include "ui/rendering/skeleton_utility.h"
 
 namespace SW {

@@ -1,8 +1,8 @@
 // The looks of all four kinds of song card.
-#include "lobby/songs/song_points.h"
 #include "lobby/songs/song_title.h"
 #include "lobby/songs/special_song_card.h"
 #include "lobby/songs/stage_song_cards.h"
+#include "play/song_panel/song_points.h"
 #include "ui/layout/layout.h"
 
 namespace SW {

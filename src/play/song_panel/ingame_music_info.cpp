@@ -29,9 +29,8 @@ void IngameMusicInfo::Init() {
     _titleText->SetText("");
     _artistText->SetText("");
     _preScoreText->SetText("-");
-    _crownAnimation.Stop();
-    SetPointUI(_starEmptySprite, _starEmptySprite, _starPointColor, 0);
-    for (const Ref<Object>& part : {_backBtnObject, _modeSelectGroup, _pointGroup, _modeSelectDescGroup}) {
+    _points->Show(nullptr);
+    for (const Ref<Object>& part : {_backBtnObject, _modeSelectGroup, _modeSelectDescGroup}) {
         part->SetActive(true);
     }
     _clearIconGroup->SetActive(false);
@@ -66,12 +65,7 @@ void IngameMusicInfo::SetMusicInfo(int musicIndex, bool isHighLightPlay) {
 void IngameMusicInfo::ShowRecord(const GameData::MusicInfo& record) {
     if (record.MaxScore > 0) _preScoreText->SetText(std::to_string(record.MaxScore));
     _clearIconGroup->SetActive(!record.IsBonus);
-    if (record.GetCrown > 0) {
-        SetPointUI(_crownEmptySprite, _crownPointSprites.front(), _crownPointColor, record.GetCrown);
-        _crownAnimation = StartRoutine(SpriteAnimation(record.GetCrown));
-    } else {
-        SetPointUI(_starEmptySprite, _starEmptySprite, _starPointColor, record.GetStar);
-    }
+    _points->Show(&record);
 }
 
 void IngameMusicInfo::ShowModes(bool isHighLightPlay, bool isCleared) {
@@ -82,26 +76,6 @@ void IngameMusicInfo::ShowModes(bool isHighLightPlay, bool isCleared) {
     _ChallangeModeEnableGrouop->SetActive(isCleared);
     _ChallangeModeDisableGrouop->SetActive(!isCleared);
     for (const Ref<AppearDisappearMoveObject>& mover : _modeSelectBtnAppearDisappearList) mover->AppearAction();
-}
-
-void IngameMusicInfo::SetPointUI(const engine::SpriteRef& emptySprite, const engine::SpriteRef& pointSprite,
-                                 Color pointColor, int count) {
-    for (const Ref<engine::Image>& image : _pointImages) {
-        const bool isEarned = count-- > 0;
-        image->sprite = isEarned ? pointSprite : emptySprite;
-        image->color = isEarned ? pointColor : _emptyPointColor;
-    }
-}
-
-Routine IngameMusicInfo::SpriteAnimation(int point) {
-    co_await NextFrame();
-    while (true) {
-        for (const engine::SpriteRef& frame : _crownPointSprites) {
-            SetPointUI(_crownEmptySprite, frame, _crownPointColor, point);
-            co_await Seconds(_crownSpriteChangeTime);
-        }
-        co_await Seconds(_crownSpriteAnimationWaitTime);
-    }
 }
 
 void IngameMusicInfo::OnClickClearModeStart() {

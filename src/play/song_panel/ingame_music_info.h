@@ -5,10 +5,10 @@
 
 #include "data/records/music_info.h"
 #include "engine/animation/skeleton.h"
-#include "engine/draw/image.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "frame/scenes/pop_up.h"
 #include "frame/utility/global_value_utility.h"
+#include "play/song_panel/song_points.h"
 #include "ui/controls/press_lock.h"
 #include "ui/movers/appear_disappear_move_object.h"
 #include "ui/text/common_text.h"
@@ -40,17 +40,7 @@ public:
     Ref<AppearDisappearMoveObject> _musicInfoAppearDisappear;
     Ref<UI::CommonText> _titleText, _artistText, _preScoreText;
     Ref<Object> _clearIconGroup;
-
-    Ref<Object> _pointGroup;
-    std::vector<Ref<engine::Image>> _pointImages;
-    engine::SpriteRef _starEmptySprite, _crownEmptySprite;
-    // The first is the still crown.
-    std::vector<engine::SpriteRef> _crownPointSprites;
-    float _crownSpriteChangeTime = 0.13f;
-    float _crownSpriteAnimationWaitTime = 0.5f;
-    Color _emptyPointColor = Color::Hex(0xB9B1AA);
-    Color _starPointColor = Color::Hex(0xE29645);
-    Color _crownPointColor = base::kWhite;
+    Ref<SongPoints> _points;
 
     Ref<Object> _backBtnObject, _touchToPlayObject, _modeSelectGroup, _modeSelectDescGroup;
     // The endless mode's button, usable and locked.
@@ -63,15 +53,11 @@ public:
 private:
     void ShowRecord(const GameData::MusicInfo& record);
     void ShowModes(bool isHighLightPlay, bool isCleared);
-    void SetPointUI(const engine::SpriteRef& emptySprite, const engine::SpriteRef& pointSprite, Color pointColor,
-                    int count);
-    Routine SpriteAnimation(int point);
     void StartMode(Mode::Guitar::GameModeType mode);
 
     Vec3 _orgPosition{0};
     bool _isValidClose = false;
     PressLock _choiceLock;
-    RoutineHandle _crownAnimation;
 };
 
 // It is placed inactive.

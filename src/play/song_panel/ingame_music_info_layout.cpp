@@ -31,12 +31,14 @@ void AddSongCard(IngameMusicInfo& panel) {
     panel._titleText = body.Add(Label("", theme::kTitle));
     panel._artistText = body.Add(Label("", theme::kBody.In(theme::kMuted)));
 
-    const Row points(body, {.gap = theme::kSmallGap, .height = 112});
-    panel._pointGroup = points.object;
-    for (int index = 0; index < kPoints; ++index) panel._pointImages.push_back(points.Add(Icon(icon::kStar, 88)));
-    panel._starEmptySprite = engine::LoadSprite(icon::kStar);
-    panel._crownEmptySprite = engine::LoadSprite(icon::kCrown);
-    panel._crownPointSprites = engine::LoadSprites("song_panel/crown");
+    const Row row(body, {.gap = theme::kSmallGap, .height = 112});
+    auto& points = row.object->Add<SongPoints>();
+    for (int index = 0; index < kPoints; ++index) points._pointImages.push_back(row.Add(Icon(icon::kStar, 88)));
+    points._starEmptySprite = engine::LoadSprite(icon::kStar);
+    points._crownEmptySprite = engine::LoadSprite(icon::kCrown);
+    points._crownPointSprites = engine::LoadSprites("song_panel/crown");
+    points._crownSpriteChangeTime = 0.13f;
+    panel._points = points;
 
     body.Add(Rule());
     const Row best(body, {.height = 64});

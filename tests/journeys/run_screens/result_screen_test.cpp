@@ -192,6 +192,8 @@ TEST_F(ResultScreen, LikesAndFreeRubiesAreStoredAndARetryWithoutHeartsLeadsToThe
     StartRun(kSong);
     Click("IngameResultUI::OnClickLike");
     EXPECT_TRUE(Saved().MusicInfo.GetMusicInfo(kSong)->IsLike);
+    Click("IngameResultUI::OnClickMusicRanking");
+    Click("MusicRankingPop::OnClickClose");
 
     Click(kFreeRuby);
     WatchAd(Game());

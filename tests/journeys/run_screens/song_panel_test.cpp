@@ -32,11 +32,11 @@ TEST_F(SongPanel, OpensTheEndlessModeOnlyForAClearedSong) {
     StepUntilButton(kEndlessMode);
     EXPECT_TRUE(Shows("1234") && Shows("Cleared"));
     const auto sprites = [] {
-        return std::vector{Panel()._pointImages[0]->sprite, Panel()._pointImages[1]->sprite,
-                           Panel()._pointImages[2]->sprite};
+        return std::vector{Panel()._points->_pointImages[0]->sprite, Panel()._points->_pointImages[1]->sprite,
+                           Panel()._points->_pointImages[2]->sprite};
     };
-    const engine::SpriteRef glinting = Panel()._crownPointSprites.at(2);
-    StepUntil([&] { return sprites() == std::vector{glinting, glinting, Panel()._crownEmptySprite}; });
+    const engine::SpriteRef glinting = Panel()._points->_crownPointSprites.at(2);
+    StepUntil([&] { return sprites() == std::vector{glinting, glinting, Panel()._points->_crownEmptySprite}; });
 }
 
 TEST_F(SongPanel, TheFirstChoiceWins) {

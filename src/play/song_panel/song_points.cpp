@@ -1,4 +1,4 @@
-#include "lobby/songs/song_points.h"
+#include "play/song_panel/song_points.h"
 
 #include <algorithm>
 

@@ -4,15 +4,12 @@
 
 #include "base/text/format.h"
 #include "data/player/data_manager.h"
+#include "lobby/ranking/ranking_marks.h"
 
 namespace SW {
 namespace {
 
 constexpr int kPlacesWithBadge = 3;
-
-std::string CountOrDash(int count) {
-    return count > 0 ? base::ToString(count) : "-";
-}
 
 const GameData::RankingRows& RankAroundPlayer() {
     GameData::RankingInfoData& ranking = DataManager::RankingInfo();

@@ -29,7 +29,6 @@ std::optional<base::Vec2> CentreOfButton(std::string_view name, int index) {
 JourneyTest::JourneyTest() {
     setup.options.dataFolder = dataFolder.Path();
     setup.options.network = platform::NetworkMode::Off;
-    setup.clock = base::DateTime(2026, 3, 5, 10, 0, 0, base::DateTimeKind::Local);
     setup.locale = {};
     setup.launch.prepare = [this] {
         _errors.Attach();

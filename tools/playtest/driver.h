@@ -22,8 +22,8 @@ struct Setup {
     platform::GameOptions options;
     app::Launch launch;
     std::uint64_t seed = 1;
-    // The wall time at start; it then moves with the frames.
-    base::DateTime clock = base::WallClock::SystemTime();
+    // The wall time at start; it then moves with the frames. Not the machine's, so that a run can be repeated.
+    base::DateTime clock{2026, 3, 5, 10, 0, 0, base::DateTimeKind::Local};
     platform::Locale locale = platform::Locale::OfEnvironment();
     bool drawEveryFrame = false;
 };

@@ -17,6 +17,7 @@ struct ButtonAttribute {
           playOnly(onlyWhilePlaying) {}
 
     bool shouldDraw(bool isPlaying = true) const { return !playOnly || isPlaying; }
+    const Action& GetMethod() const { return method; }
 
     Action method;
     std::string methodName;

@@ -44,6 +44,8 @@ class ObjectPool : public base::Tracked {
 public:
     using Wrapper = ObjectPoolWrapper<T>;
     using CreateFunc = std::function<T()>;
+    using ActionFunc = Callback<T>;
+    using ActionFuncWrapper = Callback<Wrapper>;
     static constexpr int kDefaultCount = 10;
 
     ObjectPool() = default;
@@ -100,10 +102,10 @@ public:
         OnPoolDestroy();
     }
 
-    Callback<T> OnTake;
-    Callback<Wrapper> OnTakeWrapper;
-    Callback<T> OnRelease;
-    Callback<T> OnObjectDestroy;
+    ActionFunc OnTake;
+    ActionFuncWrapper OnTakeWrapper;
+    ActionFunc OnRelease;
+    ActionFunc OnObjectDestroy;
     Action OnPoolDestroy;
     int InitializeCreateCount = kDefaultCount;
     int ExpandCreateCount = kDefaultCount;

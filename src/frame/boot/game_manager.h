@@ -35,6 +35,7 @@ public:
     void RemovePauseResumeInterface(Ref<IPauseResumeBase> listener);
 
     void OnWake() override;
+    void OnFirstFrame() override { InitializeStart(); }
     void OnFrame() override;
     void OnLateFrame() override;
     void OnFixedStep() override;
@@ -43,6 +44,7 @@ public:
 
 private:
     static void InitializeAwake();
+    static void InitializeStart() {}
     static void InitTween();
 
     // Sorted by interface only when they are called: a manager registers before its subclass is constructed.

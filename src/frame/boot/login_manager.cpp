@@ -13,6 +13,7 @@
 #include "engine/application.h"
 #include "engine/core/time.h"
 #include "frame/boot/game_manager.h"
+#include "frame/callbacks/delegate_extension.h"
 #include "frame/packages/asset_package_manager.h"
 #include "frame/utility/common_utility.h"
 #include "lobby/scenes/title_scene.h"
@@ -165,7 +166,7 @@ void LoginManager::SetProgressGauge(ProgressStep step) {
 }
 
 void LoginManager::RaiseProgress() const {
-    OnProgress(1, 1, _gaugeProgress, "");
+    DelegateExtension::ValidInvoke(OnProgress, 1, 1, _gaugeProgress, "");
 }
 
 void LoginManager::ErrorMsgProcess(const std::string& errorMsg) {
@@ -182,7 +183,7 @@ void LoginManager::CheckErrorCount() {
 }
 
 void LoginManager::LoadingMessage(const std::string& msg, bool languageKey) const {
-    OnLoadingMessage(languageKey ? LanguageUtility::GetDescription(msg) : msg);
+    DelegateExtension::ValidInvoke(OnLoadingMessage, languageKey ? LanguageUtility::GetDescription(msg) : msg);
 }
 
 }  // namespace SW

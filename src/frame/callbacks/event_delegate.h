@@ -1,39 +1,62 @@
-// One entry of a callback list: a bound method or a closure, perhaps delayed, perhaps for one run only.
+// One entry of a callback list, perhaps delayed, perhaps for one run only: a callback given in code, or a target with
+// the name of a method in its table (named_member.h) and stored parameters.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "frame/vocabulary.h"
 
-// BIND(target, Class::Method, parameters...) names the target and the method and stores the parameters.
+class EventDelegateParameter;
+struct NamedMember;
+
 class EventDelegate {
 public:
-    EventDelegate() = default;
-    explicit EventDelegate(Action callback) : _callback(std::move(callback)) {}
+    // Shared between the copies of an entry.
+    using Parameters = std::vector<std::shared_ptr<EventDelegateParameter>>;
 
-    void Set(Action callback) { _callback = std::move(callback); }
-    void Clear() { _callback = {}; }
-    const Action& callback() const { return _callback; }
+    EventDelegate() = default;
+    explicit EventDelegate(Action callback) { Set(std::move(callback)); }
+    EventDelegate(Ref<base::Tracked> target, std::string methodName, Parameters parameters = {}) {
+        Set(target, std::move(methodName), std::move(parameters));
+    }
+
+    void Set(Action callback);
+    void Set(Ref<base::Tracked> target, std::string methodName, Parameters parameters = {});
+    void Clear() { Set(nullptr, ""); }
+    // Empty for an entry that goes by name.
+    const Action& callback() const { return mCachedCallback; }
 
     // Absent for a plain closure.
-    Ref<base::Tracked> target() const;
+    Ref<base::Tracked> target() const { return mTarget; }
     // Without the class; empty for a closure.
-    std::string_view methodName() const { return GetMethodName(_callback); }
+    const std::string& methodName() const { return mMethodName; }
+    // These two drop the parameters.
+    void SetTarget(Ref<base::Tracked> target) { Set(target, mMethodName); }
+    void SetMethodName(std::string methodName) { Set(mTarget, std::move(methodName)); }
+    // Keeps the parameters. The method is looked up anew, by name, in the new target's table.
+    void replaceTarget(Ref<base::Tracked> target);
+    // Null when the target's table has no method of that name whose parameters match; the console says so once.
+    const NamedMember* methodInfo();
+    const Parameters& parameters() const { return mParameters; }
+
     // False when the entry is empty or its target was destroyed.
-    bool isValid() const { return IsValid(_callback); }
+    bool isValid() const { return mCachedCallback || (mTarget && !mMethodName.empty()); }
     bool isEnabled() const;
 
     // With a delay the call runs later, as a routine of the target.
     bool Execute();
-    bool ExecuteDirect() const;
+    bool ExecuteDirect();
     // Stops the delayed run that was started last.
     void Cancel();
 
     // "Class/Method", "[delegate]" for a closure, empty for an empty entry.
     std::string ToString() const;
-    bool operator==(const EventDelegate& other) const { return _callback == other._callback; }
+    // The same method of the same target, or copies of one closure.
+    bool Equals(const EventDelegate& other) const;
 
     static std::string_view GetMethodName(const Action& callback);
     static bool IsValid(const Action& callback) { return static_cast<bool>(callback); }
@@ -43,7 +66,13 @@ public:
 
 private:
     Ref<Component> RoutineHost() const;
+    void CallWithParameters(const NamedMember& method) const;
 
-    Action _callback;
-    RoutineHandle _delayRoutine;
+    Ref<base::Tracked> mTarget;
+    std::string mMethodName;
+    Parameters mParameters;
+    Action mCachedCallback;
+    bool mCached = false;
+    const NamedMember* mMethod = nullptr;
+    RoutineHandle delayRoutine;
 };

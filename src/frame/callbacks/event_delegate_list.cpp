@@ -29,11 +29,12 @@ bool EventDelegateList::IsValid() const {
     return std::ranges::any_of(_list, [](const Entry& entry) { return entry && entry->isValid(); });
 }
 
-EventDelegateList::Entry EventDelegateList::Add(const Action& callback, bool oneShot) {
-    if (const auto listed = Find(callback); listed != end()) return *listed;
-    const Entry& entry = _list.emplace_back(std::make_shared<EventDelegate>(callback));
-    entry->oneShot = oneShot;
-    return entry;
+EventDelegateList::Entry EventDelegateList::Add(const EventDelegate& entry, bool oneShot) {
+    if (const auto listed = Find(entry); listed != end()) return *listed;
+    const Entry& added = _list.emplace_back(std::make_shared<EventDelegate>(entry));
+    added->delay = 0;
+    added->oneShot = oneShot;
+    return added;
 }
 
 EventDelegateList::Entry EventDelegateList::Set(const EventDelegate& entry) {
@@ -41,8 +42,8 @@ EventDelegateList::Entry EventDelegateList::Set(const EventDelegate& entry) {
     return _list.front();
 }
 
-bool EventDelegateList::Remove(const Action& callback) {
-    const auto listed = Find(callback);
+bool EventDelegateList::Remove(const EventDelegate& entry) {
+    const auto listed = Find(entry);
     if (listed == end()) return false;
     _list.erase(listed);
     return true;
@@ -53,16 +54,6 @@ void EventDelegateList::RemoveAt(int index) {
     _list.erase(_list.begin() + index);
 }
 
-EventDelegateList& EventDelegateList::operator+=(const Action& callback) {
-    Add(callback);
-    return *this;
-}
-
-EventDelegateList& EventDelegateList::operator-=(const Action& callback) {
-    Remove(callback);
-    return *this;
-}
-
-std::vector<EventDelegateList::Entry>::const_iterator EventDelegateList::Find(const Action& callback) const {
-    return std::ranges::find_if(_list, [&](const Entry& entry) { return entry && entry->callback() == callback; });
+std::vector<EventDelegateList::Entry>::const_iterator EventDelegateList::Find(const EventDelegate& wanted) const {
+    return std::ranges::find_if(_list, [&](const Entry& entry) { return entry && entry->Equals(wanted); });
 }

@@ -18,14 +18,16 @@ public:
     bool IsValid() const;
 
     // A callback that is listed already is not added again; either way its entry is returned.
-    Entry Add(const Action& callback, bool oneShot = false);
-    Entry Add(const EventDelegate& entry) { return Add(entry.callback(), entry.oneShot); }
+    Entry Add(const Action& callback, bool oneShot = false) { return Add(EventDelegate(callback), oneShot); }
+    // What is added is a copy without the delay.
+    Entry Add(const EventDelegate& entry, bool oneShot);
+    Entry Add(const EventDelegate& entry) { return Add(entry, entry.oneShot); }
     void DirectAdd(Entry entry) { _list.push_back(std::move(entry)); }
     // Replaces the whole list.
     Entry Set(const Action& callback) { return Set(EventDelegate(callback)); }
     Entry Set(const EventDelegate& entry);
-    bool Remove(const Action& callback);
-    bool Remove(const EventDelegate& entry) { return Remove(entry.callback()); }
+    bool Remove(const Action& callback) { return Remove(EventDelegate(callback)); }
+    bool Remove(const EventDelegate& entry);
     void RemoveAt(int index);
 
     int Count() const { return static_cast<int>(_list.size()); }
@@ -34,11 +36,17 @@ public:
     auto begin() const { return _list.begin(); }
     auto end() const { return _list.end(); }
 
-    EventDelegateList& operator+=(const Action& callback);
-    EventDelegateList& operator-=(const Action& callback);
+    EventDelegateList& operator+=(const auto& callbackOrEntry) {
+        Add(callbackOrEntry);
+        return *this;
+    }
+    EventDelegateList& operator-=(const auto& callbackOrEntry) {
+        Remove(callbackOrEntry);
+        return *this;
+    }
 
 private:
-    std::vector<Entry>::const_iterator Find(const Action& callback) const;
+    std::vector<Entry>::const_iterator Find(const EventDelegate& wanted) const;
 
     std::vector<Entry> _list;
 };

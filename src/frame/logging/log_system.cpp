@@ -18,12 +18,7 @@ LogSystem& LogSystem::Instance() {
 void LogSystem::Begin(std::string_view fileName, std::string_view fullPath) {
     const std::scoped_lock lock(_mutex);
     End();
-    try {
-        CreateFile(fileName, fullPath);
-    } catch (const std::exception& error) {
-        base::console::Error(FormatLogValues("[Error] CreateFile Fail / Message : {0} / StackTrace : {1}",
-                                             {{error.what(), "LogSystem::CreateFile"}}));
-    }
+    CreateFile(fileName, fullPath);
 }
 
 void LogSystem::End() {
@@ -31,18 +26,26 @@ void LogSystem::End() {
     _output.reset();
 }
 
-bool LogSystem::HasFile() const {
+bool LogSystem::bCreateFile() const {
     const std::scoped_lock lock(_mutex);
     return _output != nullptr;
 }
 
-void LogSystem::CreateFile(std::string_view fileName, std::string_view fullPath) {
-    const std::string folder =
-        fullPath.empty() ? engine::application::DataFolder().string() + "/Log/" : std::string(fullPath);
-    std::filesystem::create_directories(folder);
-    const std::string file = folder + std::string(fileName);
-    _output.reset(std::fopen(file.c_str(), "wbe"));
-    if (!_output) throw std::system_error(errno, std::generic_category(), file);
+bool LogSystem::CreateFile(std::string_view fileName, std::string_view fullPath) {
+    const std::scoped_lock lock(_mutex);
+    try {
+        const std::string folder =
+            fullPath.empty() ? engine::application::DataFolder().string() + "/Log/" : std::string(fullPath);
+        std::filesystem::create_directories(folder);
+        const std::string file = folder + std::string(fileName);
+        _output.reset(std::fopen(file.c_str(), "wbe"));
+        if (!_output) throw std::system_error(errno, std::generic_category(), file);
+        return true;
+    } catch (const std::exception& error) {
+        base::console::Error(FormatLogValues("[Error] CreateFile Fail / Message : {0} / StackTrace : {1}",
+                                             {{error.what(), "LogSystem::CreateFile"}}));
+        return false;
+    }
 }
 
 void LogSystem::Log(const LogValue& message) {
@@ -54,8 +57,7 @@ void LogSystem::Log(std::string_view format, std::span<const LogValue> args) {
     UString::WarnOfDescribedValues(args);
 
     const std::scoped_lock lock(_mutex);
-    if (!_output) Begin("Log.txt", "");
-    if (!_output) return;
+    if (!_output && !CreateFile("Log.txt", "")) return;
 
     const auto now = base::DateTime::Now();
     _msg.AppendFormat("[{0}/{1}/{2} {3}:{4}:{5}.{6}] ", now.Day(), now.Month(), now.Year(), now.Hour(), now.Minute(),
@@ -63,7 +65,7 @@ void LogSystem::Log(std::string_view format, std::span<const LogValue> args) {
     _msg.AppendFormatCut(format, args);
     // A full disk loses the line; there is nowhere left to report it.
     UStringStreamExtensions::Write(*_output, _msg);
-    std::fputc('\n', _output.get());
+    std::fputc(UString::newLine, _output.get());
     std::fflush(_output.get());
     _msg.Clear();
 }

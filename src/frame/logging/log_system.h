@@ -27,7 +27,10 @@ public:
     // Starts the file afresh. `fullPath` ends with a separator; an empty one means "Log/" in the data folder.
     void Begin(std::string_view fileName, std::string_view fullPath);
     void End();
-    bool HasFile() const;
+    // Whether a file is open.
+    bool bCreateFile() const;
+    // False, with a line on the console, when the file cannot be opened.
+    bool CreateFile(std::string_view fileName, std::string_view fullPath);
 
     // Each line is flushed, so that it survives a crash.
     void Log(const LogValue& message);
@@ -40,8 +43,6 @@ private:
     struct CloseFile {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
-
-    void CreateFile(std::string_view fileName, std::string_view fullPath);
 
     mutable std::recursive_mutex _mutex;
     std::unique_ptr<std::FILE, CloseFile> _output;

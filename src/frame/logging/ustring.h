@@ -14,6 +14,8 @@ namespace SW {
 // Lengths and offsets count UTF-8 bytes. A write that does not fit throws std::out_of_range and changes nothing.
 class UString {
 public:
+    static constexpr char newLine = '\n';
+
     explicit UString(int capacity) : _buffer(static_cast<std::size_t>(capacity), '\0') {}
     UString(std::string_view source, int capacity) : UString(capacity) { Set(source, 0); }
 
@@ -33,7 +35,7 @@ public:
     UString& Append(const LogValue& value);
     UString& Append(std::same_as<UString> auto const& other) { return Append(other.View()); }
     UString& operator+(const LogValue& value) { return Append(value); }
-    UString& AppendLine() { return Append('\n'); }
+    UString& AppendLine() { return Append(newLine); }
     // Fills in {0}, {1}, ... and {}. Everything else, format specifiers included, stays as it is.
     UString& AppendFormat(std::string_view format, std::span<const LogValue> args);
     template <std::convertible_to<LogValue>... Args>

@@ -87,6 +87,10 @@ public:
     // Of the listed packages that are not cached: "1.23 MB", and the bytes.
     std::string GetDownloadResourcesSize(std::int64_t& outsize) const;
 
+    // A manifest transfer has reached its end.
+    bool _manifestLoaded = false;
+    // The last default download had anything on its list.
+    bool _isDownloadBundle = false;
     Action _manifestLoadedCallback;
     Action _defaultResourceLoadedCallback;
 
@@ -99,7 +103,9 @@ public:
     LoadedPackagePtr LoadSync(const std::string& bundleName) const { return LoadInternal(bundleName); }
     std::vector<LoadedPackagePtr> LoadSyncDependencies(const std::string& bundleName) const;
     // A loaded package is called back at once.
-    void LoadAsync(const std::string& bundleName, Callback<LoadedPackagePtr> callback);
+    void LoadAsync(const std::string& bundleName, Callback<LoadedPackagePtr> callback) {
+        LoadAsyncInternal(bundleName, std::move(callback));
+    }
     // Does not register the package.
     Routine LoadAsyncBundle(std::string bundleName, Callback<std::shared_ptr<AssetPackage>> callback);
     // One after another.
@@ -134,6 +140,7 @@ private:
 
     std::vector<std::string> DependenciesOf(const std::string& bundleName) const;
     LoadedPackagePtr Register(const std::string& bundleName, std::shared_ptr<AssetPackage> package);
+    void LoadAsyncInternal(const std::string& bundleName, Callback<LoadedPackagePtr> callback);
     Routine LoadInTurn(std::vector<std::string> bundleNames);
 
     std::optional<PackageManifest> _assetBundleManifest;

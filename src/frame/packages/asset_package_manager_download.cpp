@@ -64,7 +64,8 @@ Routine AssetPackageManager::ManifestFileInfoDownLoad(std::string bundleName) {
     const Download sizes(_baseDownloadingURL + std::string(AssetPackageInfo::kSizeFileName));
     co_await sizes.Done();
     if (!sizes->Succeeded()) co_return CommonLog::Log(sizes->error);
-    _filesizeInfoDownloadDone = _bundleInfo.AdoptSizeFile(sizes->body);
+    if (!_bundleInfo.AdoptSizeFile(sizes->body)) co_return;
+    _filesizeInfoDownloadDone = _manifestLoaded = true;
     _manifestLoadedCallback();
 }
 
@@ -153,6 +154,7 @@ Routine AssetPackageManager::DefaultBundleDownLoad(float delayTime, OnListProgre
     if (!std::exchange(_downloadListCheck, true)) _downBundleList.clear();
     if (!_availableSpaceCheck && !CheckRoomForWorkList()) co_return ShowQuitNotice("STORAGE_FULL_ERR");
     _availableSpaceCheck = true;
+    _isDownloadBundle = !_downBundleList.empty();
     _defaultBundleDownloadCoroutine =
         StartCoroutine(DownloadWorkList(downloadCallback, downloadFileDoneCallback, errorCallback));
     co_await _defaultBundleDownloadCoroutine;

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/text/strings.h"
+#include "frame/encoding/encryption_utility.h"
 #include "frame/packages/asset_package_manager.h"
 #include "frame/utility/common_utility.h"
 
@@ -10,9 +11,11 @@ namespace {
 
 constexpr float kDependencyPollSeconds = 0.1f;
 
+// Decrypted.
 std::optional<std::string> ReadStoredPackage(std::string_view bundleName) {
     const auto file = AssetPackageManager::PackageFile(bundleName);
-    return file ? base::ReadFile(*file) : std::nullopt;
+    const auto bytes = file ? base::ReadFile(*file) : std::nullopt;
+    return bytes ? EncryptionUtility::DecryptData(*bytes, EncryptType::File) : std::nullopt;
 }
 
 // Keeps a name in a set for as long as it lives, however its routine ends.
@@ -35,7 +38,7 @@ LoadedPackagePtr AssetPackageManager::Load(std::string_view bundleName) {
     const std::string name = base::ToLower(bundleName);
     if (auto loaded = LoadInternal(name)) return loaded;
     const auto bytes = ReadStoredPackage(name);
-    return bytes ? Register(name, AssetPackage::FromEncrypted(*bytes)) : nullptr;
+    return bytes ? Register(name, AssetPackage::FromBytes(*bytes)) : nullptr;
 }
 
 LoadedPackagePtr AssetPackageManager::LoadInternal(const std::string& bundleName) const {
@@ -56,7 +59,7 @@ LoadedPackagePtr AssetPackageManager::Register(const std::string& bundleName, st
     return _loadedAssetPackages.try_emplace(bundleName, record).first->second;
 }
 
-void AssetPackageManager::LoadAsync(const std::string& bundleName, Callback<LoadedPackagePtr> callback) {
+void AssetPackageManager::LoadAsyncInternal(const std::string& bundleName, Callback<LoadedPackagePtr> callback) {
     if (const auto loaded = LoadInternal(bundleName)) return callback(loaded);
     SWUtility::CommonUtility::StartCoroutine(LoadAsyncBundle(
         bundleName,
@@ -74,7 +77,7 @@ Routine AssetPackageManager::LoadAsyncBundle(std::string bundleName, Callback<st
 
     const NameInSet loading(_asyncloadingBundle, bundleName);
     co_await NextFrame();
-    callback(AssetPackage::FromEncrypted(*bytes));
+    callback(AssetPackage::FromBytes(*bytes));
 }
 
 std::vector<std::string> AssetPackageManager::DependenciesOf(const std::string& bundleName) const {

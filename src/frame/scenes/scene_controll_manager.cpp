@@ -9,12 +9,12 @@
 namespace SW {
 namespace {
 
-struct SceneInfo {
-    SceneType type;
-    std::string_view name;
+struct SceneInfoAttribute {
+    SceneType _sceneType;
+    std::string_view _sceneName;
 };
 
-constexpr std::array<SceneInfo, 4> kSceneTable{{
+constexpr std::array<SceneInfoAttribute, 4> kSceneTable{{
     {SceneType::Title, "Title"},
     {SceneType::Lobby, "Lobby"},
     {SceneType::Ingame, "Ingame"},
@@ -35,13 +35,13 @@ SceneControllManager::SceneControllManager() {
 }
 
 SceneType SceneControllManager::GetSceneType(std::string_view sceneName) {
-    const auto found = std::ranges::find(kSceneTable, sceneName, &SceneInfo::name);
-    return found == kSceneTable.end() ? SceneType::None : found->type;
+    const auto found = std::ranges::find(kSceneTable, sceneName, &SceneInfoAttribute::_sceneName);
+    return found == kSceneTable.end() ? SceneType::None : found->_sceneType;
 }
 
 std::string_view SceneControllManager::GetSceneName(SceneType type) {
-    const auto found = std::ranges::find(kSceneTable, type, &SceneInfo::type);
-    return found == kSceneTable.end() ? "" : found->name;
+    const auto found = std::ranges::find(kSceneTable, type, &SceneInfoAttribute::_sceneType);
+    return found == kSceneTable.end() ? "" : found->_sceneName;
 }
 
 void SceneControllManager::SetPrecvSceneType(SceneType type) {
@@ -91,18 +91,18 @@ void SceneControllManager::RemoveScene(Ref<SceneBase> scene) {
     std::erase(_currentSceneList, scene);
 }
 
-void SceneControllManager::AddController(const std::string& sceneName, Ref<ISceneControllerBase> controller) {
-    _loadList.Add(sceneName, controller);
-    _destroyList.Add(sceneName, controller);
-    _progressList.Add(sceneName, controller);
-    _doneList.Add(sceneName, controller);
+void SceneControllManager::AddController(const std::string& sceneName, Controller controller) {
+    AddLoad(sceneName, controller);
+    AddDestroy(sceneName, controller);
+    AddProgress(sceneName, controller);
+    AddDone(sceneName, controller);
 }
 
-void SceneControllManager::RemoveController(const std::string& sceneName, Ref<ISceneControllerBase> controller) {
-    _loadList.Remove(sceneName, controller);
-    _destroyList.Remove(sceneName, controller);
-    _progressList.Remove(sceneName, controller);
-    _doneList.Remove(sceneName, controller);
+void SceneControllManager::RemoveController(const std::string& sceneName, Controller controller) {
+    RemoveLoad(sceneName, controller);
+    RemoveDestroy(sceneName, controller);
+    RemoveProgress(sceneName, controller);
+    RemoveDone(sceneName, controller);
 }
 
 void SceneControllManager::LoadExcute(std::string_view sceneName) const {

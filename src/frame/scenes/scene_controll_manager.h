@@ -36,6 +36,8 @@ private:
 // Reach it as GameManager::SceneCtr().
 class SceneControllManager : public base::Tracked {
 public:
+    using Controller = Ref<ISceneControllerBase>;
+
     SceneControllManager();
 
     // None, and an empty name, for a scene that is not in the table.
@@ -71,8 +73,18 @@ public:
         return _currentSceneList.at(index).As<T>();
     }
 
-    void AddController(const std::string& sceneName, Ref<ISceneControllerBase> controller);
-    void RemoveController(const std::string& sceneName, Ref<ISceneControllerBase> controller);
+    // For each of the four controller interfaces that it has; the functions below do one each.
+    void AddController(const std::string& sceneName, Controller controller);
+    void RemoveController(const std::string& sceneName, Controller controller);
+    void AddLoad(const std::string& name, Controller controller) { _loadList.Add(name, controller); }
+    void AddDestroy(const std::string& name, Controller controller) { _destroyList.Add(name, controller); }
+    void AddProgress(const std::string& name, Controller controller) { _progressList.Add(name, controller); }
+    void AddDone(const std::string& name, Controller controller) { _doneList.Add(name, controller); }
+    void RemoveLoad(const std::string& name, Controller controller) { _loadList.Remove(name, controller); }
+    void RemoveDestroy(const std::string& name, Controller controller) { _destroyList.Remove(name, controller); }
+    void RemoveProgress(const std::string& name, Controller controller) { _progressList.Remove(name, controller); }
+    void RemoveDone(const std::string& name, Controller controller) { _doneList.Remove(name, controller); }
+
     void LoadExcute(std::string_view sceneName) const;
     void DestroyExcute(std::string_view sceneName) const;
     void ProgressExcute(std::string_view sceneName, float progress) const;

@@ -74,7 +74,7 @@ TEST_F(Logging, AFailingFileNeverReachesTheCaller) {
     EXPECT_NO_THROW(full.Log(std::string(9000, 'x')));
 
     LogSystem unopened("a.txt", "/dev/null/logs/");
-    EXPECT_FALSE(unopened.HasFile());
+    EXPECT_FALSE(unopened.bCreateFile());
     unopened.Log("kept");
     EXPECT_THAT(support::ReadLog(dataFolder.Path(), "Log.txt"), EndsWith("] kept\n"));
 }

@@ -101,6 +101,7 @@ TEST_F(ContentServer, ABadManifestOrSizeRecordIsReportedAndTheGoodRecordStays) {
     Replace("Android", {200, "garbage"});
     Replace("bundlefileInfo.data", {200, "garbage"});
     Cache().DefaultBundleDownload(0);
+    Cache()._manifestLoadedCallback = [] { ADD_FAILURE() << "the failure passed for a success"; };
     Finish(Cache().ManifestFileInfoDownLoad(Errors()));
     EXPECT_THAT(errors, ElementsAre("Manifest Download Fail", "FilesizeInfo Download Fail"));
     EXPECT_EQ(base::ReadFile(dataFolder / "bundlefileInfo.data"), goodRecord);

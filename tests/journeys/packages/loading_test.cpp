@@ -72,7 +72,7 @@ TEST_F(FetchedPackages, LoadTheirDependenciesInTurnOrTogether) {
 
 TEST_F(FetchedPackages, TwoLoadsAtOnceShareOneOutcome) {
     Fetch();
-    base::ReplaceFile(dataFolder / "Bundle/ui.sd", "damaged");
+    base::ReplaceFile(dataFolder / "Bundle/ui.sd", Encrypted("no archive"));
     std::vector<SW::LoadedPackagePtr> results;
     for (const char* name : {"ui.hd", "ui.hd", "ui.sd", "ui.sd"}) {
         Cache().LoadAsync(name, [&](const auto& package) { results.push_back(package); });

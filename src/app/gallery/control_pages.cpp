@@ -1,5 +1,6 @@
 #include "app/gallery/pages.h"
 #include "data/language/language_utility.h"
+#include "ui/message/common_ui_system.h"
 #include "ui/message/instance_message_utility.h"
 #include "ui/message/message_box.h"
 #include "ui/numbers/animation_number.h"
@@ -21,6 +22,12 @@ Action Toast(std::string text) {
 
 class MessageDemo : public Component {
 public:
+    void OnFirstFrame() override {
+        if (CommonUISystem::Instance()) return;
+        auto& front = engine::NewObject("CommonUISystem").Add<CommonUISystem>();
+        front.block = LoadingBlockUI::Instance();
+        front.messageBox = SW::MessageBox::Instance();
+    }
     void Notice() { SWUtility::MessageBoxUtility::MessageBoxConfirm(Text("OFFLINE_MSG_02")); }
     void Question() {
         SWUtility::MessageBoxUtility::MessageBoxConfirmCancel(Text("GAME_QUIT"), Toast(Text("CONFIRM")));
@@ -31,6 +38,9 @@ public:
     }
     void ShowToast() { Toast(Text("OFFLINE_MSG_02"))(); }
     void Block() { SWUtility::LoadingBlockUtility::Loading(Owner(), Pause()); }
+    void TimeOut() {
+        CommonUISystem::Loading(Owner(), 1, {[] { return false; }});
+    }
     void Fade() { SW::FadeInOut::Instance()->FadeIn(); }
 
 private:
@@ -90,6 +100,7 @@ Display& DigitDisplay(const Column& card, Color ground) {
     display._sclaeCurve = SW::PulseCurve();
     display._animationTime = 0.5f;
     display._scaleRate = 0.2f;
+    display._testValue = 90210;
     return display;
 }
 
@@ -133,7 +144,7 @@ void ControlsPage(const Column& page) {
     offers.Add(RewardButton(Plain("Needs network"), Toast("Online"), {.needsNetwork = true}));
     NoticeMarkOn(offers.Add(SecondaryButton(Plain("35"), {}, {.icon = art::kRuby, .width = 200})));
     const Row guarded(buttons, {});
-    guarded.Add(TryButton("Hold me", Toast("Clicked"))).button->_onLongClick.Add(Toast("Held"));
+    guarded.Add(TryButton("Hold me", Toast("Clicked"))).button->onLongClick().Add(Toast("Held"));
     guarded.Add(TryButton("No double taps", Toast("Clicked"))).button->_useClickDelay = true;
 
     const Row round(buttons, {.padding = All(14)});
@@ -171,6 +182,7 @@ void MessagesPage(const Column& page) {
     const Row overlays(Section(page, "Overlays"), {});
     overlays.Add(TryButton("Toast", BIND(demo, MessageDemo::ShowToast)));
     overlays.Add(TryButton("Block", BIND(demo, MessageDemo::Block)));
+    overlays.Add(TryButton("Stuck", BIND(demo, MessageDemo::TimeOut)));
     overlays.Add(TryButton("Fade", BIND(demo, MessageDemo::Fade)));
 
     const Row popups(Section(page, "Popups"), {});
@@ -191,6 +203,11 @@ void NumbersPage(const Column& page) {
     const Row buttons(counting, {});
     buttons.Add(TryButton("Reset", BIND(demo, NumberDemo::Reset)));
     buttons.Add(TryButton("Triple", BIND(demo, NumberDemo::Raise)));
+
+    for (const auto& entries : {demo.images->TestEntries(), demo.slots->TestEntries()}) {
+        const Row samples(counting, {.gap = theme::kSmallGap});
+        for (const SW::ButtonAttribute& entry : entries) samples.Add(TryButton(entry.labelName, entry.method));
+    }
 
     const Column amounts = Section(page, "Gauges and marks");
     const Row level(amounts, {});

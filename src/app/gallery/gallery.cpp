@@ -10,6 +10,7 @@
 #include "frame/boot/game_manager.h"
 #include "play/sound/sound_manager.h"
 #include "ui/overlay/scene_fixtures.h"
+#include "ui/screen/camera_manager.h"
 #include "ui/text/font_utility.h"
 
 namespace app {
@@ -101,6 +102,7 @@ void BuildGalleryScene() {
     BuildSceneFixtures();
 
     const Ref<Object> canvas = ScreenCanvas("Gallery");
+    canvas->Add<SW::CanvasCamera>();
     auto& gallery = canvas->Add<Gallery>();
     Put(canvas, Stretch(), Solid(theme::kCream));
     gallery.view = Put(canvas, Stretch({.top = theme::kTopBarHeight}), ScrollArea());

@@ -29,6 +29,7 @@ public:
         face->color = RowColor(row);
         number->SetText(base::Format("{0:n0}", row + 1));
     }
+    void SelectContent(int index) override { face->color = index == _dataIndex ? theme::kInk : RowColor(_dataIndex); }
 
     ImageRef face;
     TextRef number;
@@ -67,10 +68,11 @@ RowList& AddRowList(const Column& card, float height, const engine::Placement& f
     list.firstCount = rows;
     list._spacingWidth = list._spacingHeight = theme::kSmallGap;
     list.visibleRectPadding = All(std::ranges::max(kRowExtents));
-    list._cellBase = [fromStart] {
+    list._cellBase = [&list, fromStart] {
         auto& cell = engine::NewObject("Cell", fromStart).Add<RowCell>();
         cell.face = Put(cell, Stretch(), Rounded(theme::kWhite, theme::kSmallRadius));
         cell.number = Put(cell, Stretch(), Label("", theme::kHeading.In(theme::kWhite)));
+        MakeButton(cell.face, Tie(cell, [&list, &cell] { list.SelectContent(cell._dataIndex); }));
         return ObjectOf(cell);
     };
     return list;
@@ -79,6 +81,19 @@ RowList& AddRowList(const Column& card, float height, const engine::Placement& f
 void TurnSideways(engine::ScrollView& view) {
     view.horizontal = true;
     view.vertical = false;
+}
+
+// Recycling shuffles a list's cells among their siblings; the layers keep each row drawn over the one before it.
+void AddOverlappingList(const Column& card) {
+    RowList& list = AddRowList(card, 900, kFromTheTop, 100);
+    list._spacingHeight = -18;
+    list._useLayer = true;
+    list._layerBase = [] {
+        engine::Placement layer = kFromTheTop;
+        layer.pivot.y = 0.5f;
+        layer.size.y = kRowExtents[0];
+        return Ref(engine::NewObject("Layer", layer));
+    };
 }
 
 void AddPager(const Column& card) {
@@ -142,6 +157,10 @@ void ListsPage(const Column& page) {
     ring._loopScroll = true;
     TurnSideways(*ring.CachedScrollRect());
     ring.CachedScrollRect()->limits = engine::ScrollView::Limits::None;
+}
+
+void LayersPage(const Column& page) {
+    AddOverlappingList(Section(page, "Overlapping rows, in layers"));
 }
 
 void DraggingPage(const Column& page) {

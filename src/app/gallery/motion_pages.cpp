@@ -1,5 +1,7 @@
 #include "app/gallery/pages.h"
 #include "engine/draw/canvas.h"
+#include "engine/draw/screen.h"
+#include "engine/draw/sprite_renderer.h"
 #include "ui/movers/animator_speed.h"
 #include "ui/movers/appear_disappear_move_object.h"
 #include "ui/movers/random_movers.h"
@@ -7,6 +9,7 @@
 #include "ui/rendering/gradient_image.h"
 #include "ui/rendering/material_utility.h"
 #include "ui/rendering/skeleton_utility.h"
+#include "ui/screen/screen_setter.h"
 #include "ui/sessions/single_tweens.h"
 #include "ui/sessions/tween_session_action.h"
 
@@ -67,12 +70,31 @@ void AddSequence(const Column& card) {
     buttons.Add(TryButton("One step", BIND(action, SW::TweenSessionAction::Play)));
 }
 
-void AddRandomMovers(const Row& row) {
-    auto& fade = Exhibit(row, "Alpha", art::kHeart).Add<SW::RandomAlpha>();
-    fade._alphaImageList = {fade.Owner().Get<engine::Image>()};
+void Pulse(SW::RandomFade& fade) {
     fade._isPingpong = true;
     fade._maxAlpha = fade._minAniTime = 1;
     fade._maxAniTime = 2;
+}
+
+// A renderer of the world, sorted above the canvas, that covers a widget.
+Ref<engine::SpriteRenderer> WorldSpriteOver(Object& widget, std::string_view picture) {
+    auto& renderer = widget.AddChild("Sprite").Add<engine::SpriteRenderer>(engine::LoadSprite(picture),
+                                                                           theme::kScreenOrder.sortingOrder + 1);
+    const float scale = widget.Size().x / renderer.sprite->size.x * engine::screen::kPixelsPerUnit;
+    renderer.Owner().localScale = {scale, scale, 1};
+    return renderer;
+}
+
+void AddRandomMovers(const Row& row) {
+    auto& fade = Exhibit(row, "Alpha", art::kHeart).Add<SW::RandomAlpha>();
+    fade._alphaImageList = {fade.Owner().Get<engine::Image>()};
+    Pulse(fade);
+
+    Object& anchor = Exhibit(row, "Sprite", art::kStar);
+    anchor.Get<engine::Image>()->SetEnabled(false);
+    auto& glow = anchor.Add<SW::RandomAlphaObject>();
+    glow._alphaObjectList = {WorldSpriteOver(anchor, art::kStar)};
+    Pulse(glow);
 
     auto& colour = Exhibit(row, "Colour", art::kDisc).Add<SW::RandomColorObject>();
     colour._minColor = theme::kPlum;
@@ -140,9 +162,24 @@ void AddPresents(const Column& card) {
 void AddGradients(const Row& row) {
     using SW::GradientImage;
     for (const auto type : {GradientImage::Type::Horizontal, GradientImage::Type::Vertical}) {
-        auto& effect = row.Add(Sized(0, 220, Solid(theme::kWhite)))->Owner().Add<GradientImage>();
+        auto& effect = row.Add(Sized(0, 120, Solid(theme::kWhite)))->Owner().Add<GradientImage>();
         effect.GradientType = type;
         effect.EffectGradient = {{{theme::kGold, 0}, {theme::kCoral, 0.4f}, {theme::kPlum, 1}}};
+    }
+}
+
+// The reference screen's layout grid, at a quarter of its size.
+void AddLayoutGrid(const Column& card) {
+    using SW::ScreenSetter;
+    constexpr float kShrink = 0.25f;
+    const Vec2 size = ScreenSetter::defaultTargetResolution * kShrink;
+    const ImageRef screen =
+        Put(card.Add(Box(0, size.y)), AtCentre().Sized(size.x, size.y), Rounded(theme::kInk, theme::kSmallRadius));
+    for (std::uint8_t x = 0; x < ScreenSetter::GRID_X; ++x) {
+        for (std::uint8_t y = 0; y < ScreenSetter::GRID_y; ++y) {
+            const Vec3 at = ScreenSetter::GridToWorld(x, y) * (ScreenSetter::pixelToUnit * kShrink);
+            Put(screen, AtCentre(at.x, at.y).Sized(3, 3), Solid(theme::kGold));
+        }
     }
 }
 
@@ -158,6 +195,7 @@ void MotionPage(const Column& page) {
 void EffectsPage(const Column& page) {
     AddPresents(Section(page, "Skeletons, at two speeds"));
     AddGradients(Row(Section(page, "Gradients"), {}));
+    AddLayoutGrid(Section(page, "Layout grid"));
 }
 
 }  // namespace app::gallery

@@ -6,11 +6,11 @@ using namespace ui;
 
 std::span<const Page> Pages() {
     static constexpr Page kPages[] = {
-        {"Sample", SamplePage},         {"Controls", ControlsPage}, {"Messages", MessagesPage},
-        {"Numbers", NumbersPage},       {"Texts", TextsPage},       {"Art", ArtPage},
-        {"Lists", ListsPage},           {"Dragging", DraggingPage}, {"Motion", MotionPage},
-        {"Effects", EffectsPage},       {"Rewards", RewardsPage},   {"Online", OnlinePage},
-        {"Versioning", VersioningPage},
+        {"Sample", SamplePage},   {"Controls", ControlsPage},     {"Messages", MessagesPage},
+        {"Numbers", NumbersPage}, {"Texts", TextsPage},           {"Art", ArtPage},
+        {"Lists", ListsPage},     {"Layers", LayersPage},         {"Dragging", DraggingPage},
+        {"Motion", MotionPage},   {"Effects", EffectsPage},       {"Rewards", RewardsPage},
+        {"Online", OnlinePage},   {"Versioning", VersioningPage},
     };
     return kPages;
 }

@@ -29,6 +29,7 @@ void NumbersPage(const ui::Column& page);
 void TextsPage(const ui::Column& page);
 void ArtPage(const ui::Column& page);
 void ListsPage(const ui::Column& page);
+void LayersPage(const ui::Column& page);
 void DraggingPage(const ui::Column& page);
 void MotionPage(const ui::Column& page);
 void EffectsPage(const ui::Column& page);

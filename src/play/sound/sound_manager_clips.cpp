@@ -18,9 +18,9 @@ void SoundManager::LoadDefaultSound() {
 }
 
 std::optional<std::string> SoundManager::GetSoundPath(FXSound sound) const {
-    if (!IsInstrumentSample(sound)) return StoredSoundPath(sound);
+    if (!IsInstrumentSample(sound)) return FXSoundPath(sound);
     const std::string_view folder = _instrumentType == SW::InstrumentType::PIANO ? "Piano" : "ClassicGuitar";
-    return fmt::format("{}/Midi/{}/{}", SOUND_RESOUCE_PATH, folder, *StoredSoundPath(sound));
+    return fmt::format("{}/Midi/{}/{}", SOUND_RESOUCE_PATH, folder, *FXSoundPath(sound));
 }
 
 void SoundManager::LoadFxSound(FXSound sound) {

@@ -8,7 +8,7 @@
 namespace SW {
 namespace {
 
-constexpr int kNativeTrackCount = 15;
+constexpr int _androidMaxTrackCount = 15;
 constexpr int kSmallestNativeBuffer = 256;
 
 using NativeAudioInfo = SoundManager::NativeAudioInfo;
@@ -40,7 +40,7 @@ void SoundManager::InitializeNativeAudio() {
     if (UseNativeSound()) {
         const bool ownBufferServes = device.optimalBufferFrames >= kSmallestNativeBuffer;
         Global<engine::NativeAudio>().Initialize(
-            {.trackCount = kNativeTrackCount,
+            {.trackCount = _androidMaxTrackCount,
              .bufferFrames = ownBufferServes ? engine::NativeAudio::kDeviceBuffer : kSmallestNativeBuffer,
              .keepInBackground = true});
     }
@@ -48,7 +48,7 @@ void SoundManager::InitializeNativeAudio() {
 }
 
 void SoundManager::LoadNativeAudio(FXSound sound, const engine::AudioClipPtr& clip) {
-    if (clip && StoredSoundPath(sound)) _naPointer.try_emplace(sound, clip);
+    if (clip && FXSoundPath(sound)) _naPointer.try_emplace(sound, clip);
 }
 
 void SoundManager::PlayNativeAudio(FXSound sound, float volume) {

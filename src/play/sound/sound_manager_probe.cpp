@@ -11,7 +11,8 @@ namespace SW {
 namespace {
 
 constexpr std::string_view kProbeClipPath = "Sound/Analyze_MuteSound";
-constexpr int kUsableTracksNeeded = 6;
+// The usable tracks that a device needs.
+constexpr int _MaxStandardTrackCount = 6;
 constexpr float kInitialisationLimitSeconds = 5;
 constexpr float kProbeSeconds = 0.5f;
 constexpr float kProbeVolume = 0.0001f;
@@ -22,7 +23,7 @@ constexpr float kProbeProgressShare = 0.25f;
 
 void SoundManager::StartAnalyzeAudioTrack() {
     _bCompleteNativeSoundAnalyze = false;
-    _standardMaxTrackCount = kUsableTracksNeeded;
+    _standardMaxTrackCount = _MaxStandardTrackCount;
     StopAnalyzeCoroutine();
     _analyzeRoutine = StartRoutine(AnalyzeAudioTrack());
 }

@@ -68,7 +68,7 @@ std::string FXSoundName(FXSound sound) {
     return effect ? std::string(effect->name) : fmt::to_string(static_cast<int>(sound));
 }
 
-std::optional<std::string> StoredSoundPath(FXSound sound) {
+std::optional<std::string> FXSoundPath(FXSound sound) {
     if (const auto sample = DescribeSample(sound)) return SampleFileName(*sample) + ".ogg";
     if (const Effect* effect = FindEffect(sound)) return fmt::format("Sound/Common/{}.ogg", effect->file);
     return std::nullopt;

@@ -9,10 +9,11 @@ namespace SW {
 namespace {
 
 constexpr VelocityBand kSingleBand[] = {{0, 127}};
-constexpr VelocityBand kLowEBands[] = {{0, 100}, {101, 110}, {111, 120}, {121, 127}};
-constexpr VelocityBand kShortBands[] = {{81, 82}, {89, 90}, {101, 110}, {111, 120}};
-constexpr VelocityBand kFullBands[] = {{81, 82},   {83, 84},   {85, 86},   {87, 88},   {89, 90},  {91, 100},
-                                       {101, 110}, {111, 120}, {121, 123}, {124, 126}, {127, 127}};
+constexpr VelocityBand VELOCITY_E0_VALUE[] = {{0, 100}, {101, 110}, {111, 120}, {121, 127}};
+// For the lowest and highest notes of both instruments.
+constexpr VelocityBand VELOCITY_PIANO_VALUE[] = {{81, 82}, {89, 90}, {101, 110}, {111, 120}};
+constexpr VelocityBand VELOCITY_DEFAULT_VALUE[] = {{81, 82},   {83, 84},   {85, 86},   {87, 88},   {89, 90},  {91, 100},
+                                                   {101, 110}, {111, 120}, {121, 123}, {124, 126}, {127, 127}};
 
 // Neighbouring pitches whose samples have consecutive ids, band by band.
 struct SampleRun {
@@ -30,10 +31,10 @@ constexpr SampleRun kSampleRuns[] = {
     {FXSound::G0, 31, 31, kSingleBand},
     {FXSound::A0, 33, 33, kSingleBand},
     {FXSound::B0, 35, 35, kSingleBand},
-    {FXSound::E0_100, kLowEPitch, kLowEPitch, kLowEBands},
-    {FXSound::C1_1, 36, 39, kShortBands},
-    {FXSound::E1_1, 40, 84, kFullBands},
-    {FXSound::C5Sharp_1, 85, 96, kShortBands},
+    {FXSound::E0_100, kLowEPitch, kLowEPitch, VELOCITY_E0_VALUE},
+    {FXSound::C1_1, 36, 39, VELOCITY_PIANO_VALUE},
+    {FXSound::E1_1, 40, 84, VELOCITY_DEFAULT_VALUE},
+    {FXSound::C5Sharp_1, 85, 96, VELOCITY_PIANO_VALUE},
 };
 
 const SampleRun* RunOf(int pitch) {

@@ -18,6 +18,8 @@ public:
     void OnPointerUp(engine::Pointer& pointer) override;
     void OnClick(engine::Pointer& pointer) override;
     std::string HandlerName() const override;
+    float _LongClickDuration() const { return _longClickDuration; }
+    Signal<>& onLongClick() { return _onLongClick; }
 
     // A press that lasts this long raises the two long-click events, and makes no click.
     float _longClickDuration = 1;

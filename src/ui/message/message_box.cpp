@@ -1,6 +1,7 @@
 #include "ui/message/message_box.h"
 
 #include "data/language/language_utility.h"
+#include "data/tables/csv_data_manager.h"
 #include "frame/utility/wait_second.h"
 #include "ui/popup/tween_animation_utility.h"
 
@@ -8,6 +9,7 @@ namespace SW {
 
 using SWUtility::BtnStringType;
 using SWUtility::MessageBoxType;
+using SWUtility::LanguageUtility::GetDescription;
 
 void MessageBox::OnWake() {
     DontDestroyOnLoadObject::OnWake();
@@ -15,6 +17,11 @@ void MessageBox::OnWake() {
     _bg = _back->Get<engine::Image>();
     _back->SetActive(false);
     _messageGroup->SetActive(false);
+}
+
+void MessageBox::OnFirstFrame() {
+    AddPlayDataBaseCallback();
+    StartRoutine(LoadResourceInfo());
 }
 
 void MessageBox::MessageBoxPop(SWUtility::MessageInfo request) {
@@ -49,19 +56,25 @@ void MessageBox::StartMessageBox() {
     _messageState = true;
 
     AddPopUpIInterface();
-    _transition = SWUtility::TweenAnimationUtility::OpenPopUpTween(_messageGroup, _bg, _popUpAlphaValue);
-    SetUI(_currentMessage.Type);
-    ButtonTextUpdate(_currentMessage.BtnstringType);
+    InitializeUI();
+    SetUI(_currentMessage.Type, _currentMessage.BtnstringType);
     _notifyText->SetText(_currentMessage.Msg);
 
     if (_currentMessage.Type == MessageBoxType::Type_Confirm_TimeWait) {
-        StartRoutine(WaitTimeText(_currentMessage.Msg, _currentMessage.WaitTime));
+        _waitTimeTextCoroutine = StartRoutine(WaitTimeText(_currentMessage.Msg, _currentMessage.WaitTime));
     } else if (_currentMessage.Type == MessageBoxType::Type_Waiting) {
-        StartRoutine(CheckWaitEnd(_currentMessage.WaitEnd));
+        _waitTimeTextCoroutine = StartRoutine(CheckWaitEnd(_currentMessage.WaitEnd));
     }
 }
 
-void MessageBox::SetUI(MessageBoxType type) {
+void MessageBox::InitializeUI() {
+    _transition = SWUtility::TweenAnimationUtility::OpenPopUpTween(_messageGroup, _bg, _popUpAlphaValue);
+    // For every request, since the box outlives changes of language.
+    ButtonTextUpdate();
+    InitializeTween();
+}
+
+void MessageBox::SetUI(MessageBoxType type, BtnStringType btnstringType) {
     const bool confirms = HasCloseButton() || type == MessageBoxType::Type_Confirm_TimeWait;
     const bool waits = type == MessageBoxType::Type_Waiting;
     _exitBtnImage->SetActive(HasCloseButton());
@@ -72,15 +85,23 @@ void MessageBox::SetUI(MessageBoxType type) {
     if (waits) {
         _progressRotation = engine::tween::Spin(_progressImage->Owner(), {0, 0, -1}, 360, _progressRotationTime).Loop();
     }
+
+    const bool yesNo = btnstringType == BtnStringType::Yes_No;
+    _confirmText->SetText(yesNo ? _yesstring : _confirmstring);
+    _cancelText->SetText(yesNo ? _nostring : _cancelstring);
+    _titleText->SetText(GetDescription("COMMON_NOTICE"));
 }
 
-// Looked up for every request, since the box outlives changes of language.
-void MessageBox::ButtonTextUpdate(BtnStringType btnstringType) {
-    using SWUtility::LanguageUtility::GetDescription;
-    const bool yesNo = btnstringType == BtnStringType::Yes_No;
-    _confirmText->SetText(GetDescription(yesNo ? "YES" : "CONFIRM"));
-    _cancelText->SetText(GetDescription(yesNo ? "NO" : "CANCEL"));
-    _titleText->SetText(GetDescription("COMMON_NOTICE"));
+void MessageBox::ButtonTextUpdate() {
+    _confirmstring = GetDescription("CONFIRM");
+    _cancelstring = GetDescription("CANCEL");
+    _yesstring = GetDescription("YES");
+    _nostring = GetDescription("NO");
+}
+
+Routine MessageBox::LoadResourceInfo() {
+    co_await Until([] { return CSVDataManager::Instance().LoadedDone(); });
+    ButtonTextUpdate();
 }
 
 // The callback runs first, so a request that it makes queues behind the closing box.
@@ -106,8 +127,8 @@ void MessageBox::ShowNext() {
 }
 
 void MessageBox::StopWaiting() {
-    StopAllRoutines();
-    _progressRotation.Clear();
+    _waitTimeTextCoroutine.Stop();
+    InitializeTween();
 }
 
 bool MessageBox::HasCloseButton() const {

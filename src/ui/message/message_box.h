@@ -39,7 +39,7 @@ public:
     void TestWaitMessageBoxEnd() { test = true; }
 
     void OnWake() override;
-    void OnFirstFrame() override { AddPlayDataBaseCallback(); }
+    void OnFirstFrame() override;
 
     Ref<Object> _back;
     Ref<Object> _messageGroup;
@@ -62,10 +62,13 @@ private:
     void EndMessageBox();
     void ShowNext();
     void Answer(Action callback);
-    void SetUI(SWUtility::MessageBoxType type);
-    void ButtonTextUpdate(SWUtility::BtnStringType btnstringType);
+    void InitializeUI();
+    void InitializeTween() { _progressRotation.Clear(); }
+    void SetUI(SWUtility::MessageBoxType type, SWUtility::BtnStringType btnstringType);
+    void ButtonTextUpdate();
     void StopWaiting();
     bool HasCloseButton() const;
+    Routine LoadResourceInfo();
     Routine CheckWaitEnd(std::function<bool()> waitEnd);
     Routine WaitTimeText(std::string msg, int waitTime);
 
@@ -76,6 +79,9 @@ private:
     Ref<engine::Image> _bg;
     engine::Tween _transition;
     engine::Tween _progressRotation;
+    // The count-down or the wait check of the request on screen.
+    RoutineHandle _waitTimeTextCoroutine;
+    std::string _confirmstring, _cancelstring, _yesstring, _nostring;
     bool test = false;
 };
 

@@ -7,16 +7,31 @@
 
 namespace SW {
 
+int GetLength(int value, bool viewZero) {
+    int length = value == 0 && viewZero ? 1 : 0;
+    for (; value > 0; value /= 10) ++length;
+    return length;
+}
+
+NumType GetValue(int value, int length, int position) {
+    for (int place = length - 1; place > position; --place) value /= 10;
+    return static_cast<NumType>(value % 10);
+}
+
 std::vector<NumType> DigitsOf(int value, bool viewZero) {
-    if (value == 0 && viewZero) return {NumType::Num_0};
+    const int length = GetLength(value, viewZero);
     std::vector<NumType> digits;
-    for (; value > 0; value /= 10) digits.push_back(static_cast<NumType>(value % 10));
+    for (int position = length - 1; position >= 0; --position) digits.push_back(GetValue(value, length, position));
     return digits;
 }
 
-engine::SpriteRef GetSprite(const std::vector<NumberUIInfo>& sprites, NumType type) {
+const NumberUIInfo* GetNumberInfo(const std::vector<NumberUIInfo>& sprites, NumType type) {
     const auto found = std::ranges::find(sprites, type, &NumberUIInfo::_type);
-    return found == sprites.end() ? nullptr : found->_sprite;
+    return found == sprites.end() ? nullptr : &*found;
+}
+
+engine::SpriteRef GetSprite(const std::vector<NumberUIInfo>& sprites, NumType type) {
+    return ValidInfo(sprites, type) ? GetNumberInfo(sprites, type)->_sprite : nullptr;
 }
 
 std::vector<NumberUIInfo> CommonDigits() {

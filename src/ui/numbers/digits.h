@@ -18,7 +18,11 @@ struct NumberUIInfo {
 
 inline constexpr int kDigitsPerGroup = 3;
 
-// From the ones digit up. A negative number has none, and so has 0 unless it is to be shown.
+// The number of digits. A negative number has none, and so has 0 unless it is to be shown.
+int GetLength(int value, bool viewZero);
+// The digit at `position` from the left of a number of that length.
+NumType GetValue(int value, int length, int position);
+// From the ones digit up.
 std::vector<NumType> DigitsOf(int value, bool viewZero);
 
 constexpr int GetCommaCount(int digits) {
@@ -26,6 +30,11 @@ constexpr int GetCommaCount(int digits) {
 }
 
 // Null when the list has none of that type.
+const NumberUIInfo* GetNumberInfo(const std::vector<NumberUIInfo>& sprites, NumType type);
+inline bool ValidInfo(const std::vector<NumberUIInfo>& sprites, NumType type) {
+    return GetNumberInfo(sprites, type) != nullptr;
+}
+// Null likewise.
 engine::SpriteRef GetSprite(const std::vector<NumberUIInfo>& sprites, NumType type);
 
 // The ten digits and the comma of the common art.

@@ -4,10 +4,15 @@
 
 namespace SWUtility::PopupUtility {
 
-// No popup comes from an asset package.
+PopupPaths PopupResourceDataPath() {
+    return {{PopupType::Conflict, {false, std::string(POPUP_RESOURCE_PATH) + "/Conflict", "/ConflictUI"}}};
+}
+
 std::optional<ResourceData> GetFileData(PopupType type) {
-    if (type != PopupType::Conflict) return std::nullopt;
-    return ResourceData(false, std::string(POPUP_RESOURCE_PATH) + "/Conflict", "/ConflictUI");
+    for (const PopupPaths& paths : {PopupBundleDataPath(), PopupResourceDataPath()}) {
+        if (const auto found = paths.find(type); found != paths.end()) return found->second;
+    }
+    return std::nullopt;
 }
 
 engine::Template GetPopupResource(PopupType popup) {

@@ -1,6 +1,7 @@
 // Creates a popup from a packaged template by its type.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,13 @@ struct ResourceData {
 
 inline constexpr std::string_view POPUP_RESOURCE_PATH = "UI";
 inline constexpr bool LoadedDone = false;
+
+using PopupPaths = std::map<PopupType, ResourceData>;
+PopupPaths PopupResourceDataPath();
+// Empty: templates are code, which no asset package can carry.
+inline PopupPaths PopupBundleDataPath() {
+    return {};
+}
 
 // All of these give nothing for a type without a template.
 std::optional<ResourceData> GetFileData(PopupType type);

@@ -18,6 +18,8 @@ public:
 
     // For a popup that opens again, perhaps over newer ones. Before the first frame there is nothing to redo.
     void Restack();
+    const std::string& SortingLayerName() const { return _sortingLayerName; }
+    bool FixLayerAndOrder() const { return _fixLayerAndOrder; }
 
     void OnFirstFrame() override;
     void OnDestroy() override { Withdraw(); }

@@ -39,7 +39,7 @@ void TweenSession::PlayAll(bool reversed) {
             StartEverthing(reversed);
             break;
         case PlayType::Continue:
-            playCoroutine = StartRoutine(StartLoutine(reversed));
+            playCoroutine = StartRoutine(reversed ? StartLoutineReverse() : StartLoutine());
             break;
         case PlayType::FirstOnly:
             if (const Step first = GetSession(0)) PlayStep(*first, reversed);
@@ -69,7 +69,7 @@ void TweenSession::OnEndAction() {
     if (++_finishedCount == _runCount) OnFinished.Execute();
 }
 
-Routine TweenSession::StartLoutine(bool reversed) {
+Routine TweenSession::PlayInTurn(bool reversed) {
     std::vector<Step> steps = PresentSteps();
     if (reversed) std::ranges::reverse(steps);
     for (const Step& step : steps) {

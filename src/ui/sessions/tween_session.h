@@ -50,7 +50,9 @@ private:
     void PlayNamed(std::string_view name, bool reversed);
     void StartEverthing(bool reversed);
     void OnEndAction();
-    Routine StartLoutine(bool reversed);
+    Routine StartLoutine() { return PlayInTurn(false); }
+    Routine StartLoutineReverse() { return PlayInTurn(true); }
+    Routine PlayInTurn(bool reversed);
 
     RoutineHandle playCoroutine;
     int _runCount = 0;

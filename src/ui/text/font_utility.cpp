@@ -9,6 +9,12 @@ namespace {
 
 using SW::LanguageType;
 
+constexpr std::pair<LanguageType, std::string_view> FontDataPath[] = {
+    {LanguageType::Korean, "Font/NanumBarunGothicBold"},
+    {LanguageType::English, "Font/NanumBarunGothicBold"},
+    {LanguageType::Thai, "Font/NotoSerifThai-Bold"},
+};
+
 // These languages draw the same Han characters differently.
 std::string_view HanForms(LanguageType type) {
     switch (type) {
@@ -26,9 +32,9 @@ std::string_view HanForms(LanguageType type) {
 }  // namespace
 
 std::optional<std::string> FontUtility::GetFontResourceFilePath(LanguageType type) {
-    const std::string folder(FONT_RESOUCE_PATH);
-    if (type == LanguageType::Korean || type == LanguageType::English) return folder + "/NanumBarunGothicBold";
-    if (type == LanguageType::Thai) return folder + "/NotoSerifThai-Bold";
+    for (const auto& [language, path] : FontDataPath) {
+        if (language == type) return std::string(path);
+    }
     return std::nullopt;
 }
 

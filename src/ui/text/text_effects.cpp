@@ -1,5 +1,6 @@
 #include "ui/text/text_effects.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -15,16 +16,16 @@ void TextScrollAnimation::OnFirstFrame() {
 }
 
 void TextScrollAnimation::OnFrame() {
-    const float boxWidth = _currentRectTransform->Size().x;
-    const float textWidth = _originObject->Size().x;
-    if (boxWidth > textWidth) {
+    const Vec2 box = _currentRectTransform->Size();
+    const Vec2 text = _originObject->Size();
+    if (box.x > text.x) {
         _originObject->placement.position.x = 0;
         if (const auto clone = std::exchange(_cloneText, nullptr)) clone->Owner().Destroy();
-    } else if (!_cloneText || boxWidth != _boxWidth || textWidth != _textWidth ||
+    } else if (!isCreateClone() || box.x != preMaskRectSize.x || text.x != preTextRectSize.x ||
                _cloneText->GetText() != _originText->GetText()) {
-        _boxWidth = boxWidth;
-        _textWidth = textWidth;
-        if (!_cloneText) CreateClone();
+        preMaskRectSize = box;
+        preTextRectSize = text;
+        if (!isCreateClone()) CreateClone();
         Reset();
     } else {
         Move(*_originObject);
@@ -40,7 +41,7 @@ void TextScrollAnimation::CreateClone() {
 }
 
 void TextScrollAnimation::Reset() {
-    limitPositionX = _boxWidth * _spacingRatio + _textWidth * _originObject->localScale.x;
+    limitPositionX = preMaskRectSize.x * _spacingRatio + preTextRectSize.x * _originObject->localScale.x;
     _originObject->placement.position.x = 0;
 
     _cloneText->SetText(_originText->GetText());
@@ -65,11 +66,11 @@ void UnderLineText::SetLine() {
 }
 
 Routine LoadingTextCtrl::Animate() {
-    constexpr std::size_t kMostDots = 3;
+    static constexpr std::array _textContainor{"Loading", "Loading.", "Loading..", "Loading..."};
     const Ref<engine::Text> text = Owner().Get<engine::Text>();
-    for (std::size_t dots = 0;; dots = (dots + 1) % (kMostDots + 1)) {
-        text->SetText("Loading" + std::string(dots, '.'));
-        co_await WaitSecond::Get(dots == kMostDots ? 1 : 0.1f);
+    for (std::size_t next = 0;; next = (next + 1) % _textContainor.size()) {
+        text->SetText(_textContainor[next]);
+        co_await WaitSecond::Get(next + 1 == _textContainor.size() ? 1 : 0.1f);
     }
 }
 

@@ -29,6 +29,7 @@ public:
     Ref<Object> _currentRectTransform;
 
 private:
+    bool isCreateClone() const { return static_cast<bool>(_cloneText); }
     void CreateClone();
     void Reset();
     void Move(Object& copy) const;
@@ -37,8 +38,9 @@ private:
     Ref<engine::Text> _cloneText;
     // How far a copy runs before it jumps to the other side.
     float limitPositionX = 0;
-    float _boxWidth = 0;
-    float _textWidth = 0;
+    // As they were at the last reset.
+    Vec2 preMaskRectSize{0, 0};
+    Vec2 preTextRectSize{0, 0};
 };
 
 }  // namespace UI

@@ -11,6 +11,7 @@
 #include "play/chart_format/guitar_json_data.h"
 #include "play/sound_ids/instrument_samples.h"
 #include "support/engine_test.h"
+#include "support/shell.h"
 #include "support/source_path.h"
 
 namespace SW {
@@ -113,6 +114,16 @@ TEST_F(ShippedSongs, TheFirstHasSingleTapsOnly) {
     for (const GuitarNoteInfo& entry : ChartOf(Songs().at(0)).GuitarNoteList) {
         EXPECT_NE(entry.NoteType, NoteType::Long);
         if (entry.IsTile()) EXPECT_TRUE(rows.insert(entry.StartTick).second) << entry.StartTick;
+    }
+}
+
+// The player of the scores only warns of a short bar or an unknown chord, and then plays on out of step.
+TEST_F(ShippedSongs, EveryBarIsCompleteAndEveryChordKnown) {
+    for (const MusicInfoCSVData& song : Songs()) {
+        const std::filesystem::path score = support::SourcePath("content/songs/" + song.MusicFileName + ".abc");
+        const std::string report = support::RunShell(fmt::format("abc2midi '{}' -o /dev/null", score.string())).out;
+        EXPECT_THAT(report, testing::HasSubstr("writing MIDI file")) << score;
+        EXPECT_THAT(report, testing::Not(testing::ContainsRegex("Warning|Error"))) << score;
     }
 }
 

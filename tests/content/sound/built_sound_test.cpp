@@ -102,7 +102,7 @@ TEST_F(BuiltSound, EffectsAreAudibleDistinctPromptAndEndInSilence) {
     for (FXSound id = FXSound::Btn_Click; id != FXSound::Max; id = id + 1) {
         if (SW::IsInstrumentSample(id) || std::ranges::count(kLoops, id) > 0) continue;
         SCOPED_TRACE(SW::FXSoundName(id));
-        const Recording effect = ReadRecording(SW::StoredSoundPath(id).value());
+        const Recording effect = ReadRecording(SW::FXSoundPath(id).value());
         const float peak = Peak(effect.samples);
         EXPECT_GT(peak, 0.1f);
         EXPECT_LT(peak, 0.75f);
@@ -115,7 +115,7 @@ TEST_F(BuiltSound, EffectsAreAudibleDistinctPromptAndEndInSilence) {
 TEST_F(BuiltSound, LoopsHaveNeitherAClickNorAGapAtTheSeam) {
     for (const FXSound id : kLoops) {
         SCOPED_TRACE(SW::FXSoundName(id));
-        const Recording loop = ReadRecording(SW::StoredSoundPath(id).value());
+        const Recording loop = ReadRecording(SW::FXSoundPath(id).value());
         const std::span<const float> end = loop.Last(0.01f);
         float usualStep = 0;
         for (std::size_t i = 2; i < end.size(); ++i) usualStep = std::max(usualStep, std::abs(end[i] - end[i - 2]));

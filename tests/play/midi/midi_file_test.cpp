@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/random.h"
 #include "play/midi/file/long_messages.h"
 #include "play/midi/file/midi_reader.h"
 #include "play/midi/file/short_messages.h"
@@ -76,6 +77,28 @@ TEST(MidiReader, NoTruncatedFileIsTakenForWhole) {
     for (std::size_t length = MidiReader::FileHeaderID.size(); length < kEveryKindOfEvent.size(); ++length) {
         EXPECT_THROW(MidiReader().ReadMidiBytes(kEveryKindOfEvent.substr(0, length)), std::runtime_error) << length;
     }
+}
+
+TEST(MidiReader, ADamagedFileIsReadOrRefusedButNeverOverrun) {
+    base::Random random;
+    random.Seed(1);
+    int refused = 0;
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        std::string bytes(kEveryKindOfEvent);
+        for (int damage = 0; damage <= attempt % 16; ++damage) {
+            bytes[random.Range(14, static_cast<int>(bytes.size()))] = static_cast<char>(random.Range(0, 256));
+        }
+        try {
+            MidiReader reader;
+            ASSERT_TRUE(reader.ReadMidiBytes(bytes));
+            for (const Track& track : reader.MidiTracks()) {
+                EXPECT_EQ(track.MidiEvents().back().As<MetaMessage>()->Type(), MetaType::EndOfTrack);
+            }
+        } catch (const std::exception&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST(MidiSequence, MergesByTimeAndFollowsMuteAndSolo) {

@@ -15,6 +15,7 @@ TEST_F(MissingSound, AnEffectIsNamedInABoxAndAPreviewOffersTheStore) {
     auto& resources = Global<engine::Resources>();
 
     resources.Hide("Sound/Common/SE_TitleBGM");
+    SoundManager::Instance()->UnLoadFxSound(FXSound::TitleBGM);
     SoundManager::Instance()->Play(FXSound::TitleBGM);
     StepSeconds(2);
     EXPECT_TRUE(Shows("File Not Found! - Sound/Common/SE_TitleBGM.ogg"));

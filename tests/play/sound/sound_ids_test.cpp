@@ -27,7 +27,7 @@ TEST(SoundIds, APitchAndVelocityGiveTheStoredIdWithItsNames) {
         const FXSound sound = SampleFor(each.pitch, each.velocity);
         EXPECT_EQ(static_cast<int>(sound), each.id);
         EXPECT_EQ(FXSoundName(sound), each.name);
-        EXPECT_EQ(StoredSoundPath(sound), each.path);
+        EXPECT_EQ(FXSoundPath(sound), each.path);
     }
     for (const int pitch : {23, 25, 34, 97}) EXPECT_EQ(SampleFor(pitch, 100), FXSound::None) << pitch;
 }
@@ -35,12 +35,12 @@ TEST(SoundIds, APitchAndVelocityGiveTheStoredIdWithItsNames) {
 TEST(SoundIds, EverySoundHasAPathOfItsOwn) {
     std::set<std::string> paths;
     for (FXSound sound = FXSound::Btn_Click; sound != FXSound::Max; sound = sound + 1) {
-        paths.insert(StoredSoundPath(sound).value());
+        paths.insert(FXSoundPath(sound).value());
     }
     EXPECT_EQ(paths.size(), 602);
-    EXPECT_EQ(StoredSoundPath(FXSound{595}), "Sound/Common/SE_GetRuby.ogg");
-    EXPECT_EQ(StoredSoundPath(FXSound::None), std::nullopt);
-    EXPECT_EQ(StoredSoundPath(FXSound::Max), std::nullopt);
+    EXPECT_EQ(FXSoundPath(FXSound{595}), "Sound/Common/SE_GetRuby.ogg");
+    EXPECT_EQ(FXSoundPath(FXSound::None), std::nullopt);
+    EXPECT_EQ(FXSoundPath(FXSound::Max), std::nullopt);
 }
 
 }  // namespace

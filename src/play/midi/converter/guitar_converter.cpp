@@ -20,8 +20,6 @@ constexpr std::array kBassPitches{Note_Table::E_0, Note_Table::F_0, Note_Table::
 constexpr Note_Table kLowestMelodyPitch = Note_Table::C_1;
 constexpr Note_Table kHighestMelodyPitch = Note_Table::C_6;
 
-// The event pitch has no recording of its own; its id is its place among these bands.
-constexpr std::array VELOCITY_DEFAULT_VALUE{82, 84, 86, 88, 90, 100, 110, 120, 123, 126, 127};
 constexpr std::array PERCENT60_VOLUME_VALUE{121, 124};
 constexpr std::array PERCENT80_VOLUME_VALUE{81, 83, 85, 87, 89, 122, 125};
 constexpr std::array PERCENT100_VOLUME_VALUE{82, 84, 86, 88, 90, 123, 126, 127};
@@ -62,11 +60,11 @@ void GuitarConverter::AddCheckList() {
         });
     }
     for (const Note_Table pitch : kStartPitches) {
-        AddCheckList(pitch, [this](const NoteEvent& note) { MarkerNoteCallback(note, NoteType::Start); });
+        AddCheckList(pitch, std::bind_front(&GuitarConverter::StartNoteCallback, this));
     }
-    AddCheckList(kEventPitch, [this](const NoteEvent& note) { MarkerNoteCallback(note, NoteType::Event); });
+    AddCheckList(kEventPitch, std::bind_front(&GuitarConverter::EventNoteCallback, this));
 
-    const auto addMelody = [this](const NoteEvent& note) { _guitarSoundInfoList.push_back(SampleOf(note)); };
+    const auto addMelody = std::bind_front(&GuitarConverter::NoteSoundEventCallback, this);
     for (const Note_Table pitch : kBassPitches) AddCheckList(pitch, addMelody);
     for (int pitch = PitchOf(kLowestMelodyPitch); pitch <= PitchOf(kHighestMelodyPitch); ++pitch) {
         AddCheckList(static_cast<Note_Table>(pitch), addMelody);
@@ -78,14 +76,18 @@ void GuitarConverter::NoteLineEventCallback(const NoteEvent& note, NoteLine line
     _guitarJsonData.GuitarNoteList.push_back(EntryOf(note, isLong ? NoteType::Long : NoteType::Normal, line));
 }
 
-void GuitarConverter::MarkerNoteCallback(const NoteEvent& note, NoteType type) {
+void GuitarConverter::NoteSoundEventCallback(const NoteEvent& note) {
+    _guitarSoundInfoList.push_back(SampleOf(note));
+}
+
+void GuitarConverter::AddMarker(const NoteEvent& note, NoteType type) {
     Attach(SampleOf(note), _guitarJsonData.GuitarNoteList.emplace_back(EntryOf(note, type, NoteLine::None)));
 }
 
 SW::FXSound GuitarConverter::GetFXSound(int pitch, int velocity) {
     if (!SW::VelocityBandsOf(pitch).empty()) return SW::SampleFor(pitch, velocity);
-    const auto band = std::ranges::lower_bound(VELOCITY_DEFAULT_VALUE, velocity) - VELOCITY_DEFAULT_VALUE.begin();
-    return static_cast<SW::FXSound>(band % std::ssize(VELOCITY_DEFAULT_VALUE));
+    // The event pitch has no recording of its own: its id is the velocity's place among a full set of bands.
+    return SW::FXSound::None + SW::DescribeSample(SW::SampleFor(PitchOf(Note_Table::E_1), velocity)).value().bandIndex;
 }
 
 float GuitarConverter::GetVelocityToVolume(int velocity) {

@@ -42,7 +42,10 @@ private:
     using MidiConverterBase::AddCheckList;
     void AddCheckList() override;
     void NoteLineEventCallback(const NoteEvent& note, SWUtility::NoteLine line);
-    void MarkerNoteCallback(const NoteEvent& note, SWUtility::NoteType type);
+    void StartNoteCallback(const NoteEvent& note) { AddMarker(note, SWUtility::NoteType::Start); }
+    void EventNoteCallback(const NoteEvent& note) { AddMarker(note, SWUtility::NoteType::Event); }
+    void NoteSoundEventCallback(const NoteEvent& note);
+    void AddMarker(const NoteEvent& note, SWUtility::NoteType type);
     void CheckTiles(const std::string& path, std::vector<std::string>& errors) const;
     void AttachSamples(const std::string& path, std::vector<std::string>& errors);
 

@@ -27,9 +27,15 @@ bool IsOneLine(std::string_view text) {
     return std::ranges::none_of(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 
+// libcurl would guess a missing scheme, and so take a bare file name for a host.
+bool HasScheme(std::string_view url) {
+    return url.find("://") < url.find_first_of("/?#");
+}
+
 bool IsWellFormed(const HttpRequest& request) {
     const auto isSound = [](const auto& header) { return IsToken(header.first) && IsOneLine(header.second); };
-    return IsToken(request.method) && IsOneLine(request.url) && std::ranges::all_of(request.headers, isSound);
+    return IsToken(request.method) && IsOneLine(request.url) && HasScheme(request.url) &&
+           std::ranges::all_of(request.headers, isSound);
 }
 
 CurlLines HeaderLines(const HttpHeaders& headers) {

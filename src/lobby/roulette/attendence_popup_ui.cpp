@@ -21,6 +21,13 @@ PlayDataBindings AttendencePopupUI::BindPlayData() {
             WITH_VALUES(MISSION::ATTANDENCE_MISSON_COMPLETE, AttendencePopupUI::SetStampAnimation)};
 }
 
+PacketBindings AttendencePopupUI::BindPackets() {
+    using enum PacketProtocol::MISSION;
+    return {ROULET_MISSON_COMPLETE, ATTANDENCE_MISSON_COMPLETE,
+            WITH_VALUES(ROULET_MISSON_COMPLETE, AttendencePopupUI::SetRouletStartAnimation),
+            WITH_VALUES(ATTANDENCE_MISSON_COMPLETE, AttendencePopupUI::SetStampAnimation)};
+}
+
 void AttendencePopupUI::OpenPop(OpenType opentype) {
     _openType = opentype;
     Init();

@@ -8,6 +8,7 @@
 #include "data/commands/play_data_listener.h"
 #include "data/server_records/mission_records.h"
 #include "engine/animation/skeleton.h"
+#include "services/server/packet_listener.h"
 #include "ui/numbers/text_count_animation.h"
 #include "ui/popup/popup.h"
 
@@ -16,7 +17,9 @@ namespace SW {
 struct AttendanceInfoCSVData;
 
 // The mission commands draw and grant the rewards; this only starts them and shows what they report.
-class AttendencePopupUI : public CreatedPopup<AttendencePopupUI>, public IPlayDataCallbackBase {
+class AttendencePopupUI : public CreatedPopup<AttendencePopupUI>,
+                          public IPlayDataCallbackBase,
+                          public IPacketCallbackBase {
 public:
     static constexpr std::string_view RESOURCES_PATH = "UI/AttendencePopup/AttendencePopUI";
 
@@ -43,6 +46,8 @@ public:
     void TestRoulet();
 
     PlayDataBindings BindPlayData() override;
+    // For a game server that draws the rewards. The popup does not subscribe to them.
+    PacketBindings BindPackets() override;
     void OnFrame() override;
 
     // Grows and shrinks beside the main group.

@@ -1,6 +1,7 @@
 #include "services/consent/localization_manager.h"
 
 #include "base/console.h"
+#include "base/text/enum_names.h"
 #include "base/text/format.h"
 #include "base/text/strings.h"
 #include "base/text/utf8.h"
@@ -9,8 +10,8 @@
 
 namespace KestrelGames::Utils::Localization {
 
-void IdiomData::Add(std::string_view file) {
-    for (const std::string& line : base::Split(base::WithoutByteOrderMark(file), '\n')) {
+void IdiomData::ParseFile(std::string_view localizationFile) {
+    for (const std::string& line : base::Split(base::WithoutByteOrderMark(localizationFile), '\n')) {
         const std::size_t mark = line.find('~');
         if (mark == std::string::npos || mark == 0 || mark + 1 == line.size()) continue;
         messageCodesToMessages.try_emplace(StandarizeString(line.substr(0, mark)), line.substr(mark + 1));
@@ -43,11 +44,20 @@ Idioms& Loaded() {
 
 }  // namespace
 
-void AddLocalization(std::string_view localizationFolder) {
+std::vector<std::string> validLanguages() {
+    std::vector<std::string> codes;
     for (const SupportedLanguages language : base::EnumValues<SupportedLanguages>()) {
-        const std::string code = base::EnumName(language);
+        codes.push_back(base::EnumName(language));
+    }
+    return codes;
+}
+
+void AddLocalization(std::string_view localizationFolder) {
+    for (const std::string& code : validLanguages()) {
         const auto file = engine::LoadResource<engine::TextResource>(base::Format("{0}/{1}", localizationFolder, code));
-        if (file) Loaded().IdiomsData.try_emplace(code, IdiomData{code}).first->second.Add(file->text);
+        if (!file) continue;
+        const auto [idiom, isNew] = Loaded().IdiomsData.try_emplace(code, code, file->text);
+        if (!isNew) idiom->second.Add(file->text);
     }
     base::console::Info(
         base::Format("[Localization] Added Localization with: {0} languages detected", Loaded().IdiomsData.size()));
@@ -74,17 +84,15 @@ std::string CurrentLanguage() {
     return Loaded().userLanguage.empty() ? std::string(defaultLanguage) : Loaded().userLanguage;
 }
 
-std::string GetMessageIn(const std::string& lang, std::string_view code) {
+std::string GetMessage(const std::string& lang, std::string_view code) {
     const auto idiom = Loaded().IdiomsData.find(lang);
     if (idiom == Loaded().IdiomsData.end()) return "--localization error: language invalid--";
     return idiom->second.GetMessage(code);
 }
 
-std::string GetMessage(std::string_view code, bool removeNewLine) {
+std::string GetMessage(std::string_view code) {
     if (Loaded().userLanguage.empty()) FindDeviceLanguage();
-    std::string message = GetMessageIn(CurrentLanguage(), code);
-    if (removeNewLine) std::erase_if(message, [](char c) { return c == '\n' || c == '\r'; });
-    return message;
+    return GetMessage(CurrentLanguage(), code);
 }
 
 }  // namespace LocalizationManager

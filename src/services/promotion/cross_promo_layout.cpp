@@ -12,12 +12,8 @@ constexpr float kOpenSeconds = 0.3f;
 constexpr float kCloseSeconds = 0.2f;
 constexpr float kClosedScale = 0.8f;
 
-// It starts in its closed pose.
 Ref<StateAnimator> Animated(Node widget, float closedScale, const char* openState, const char* closeState) {
-    auto& group = widget->Add<engine::CanvasGroup>();
-    group.alpha = 0;
-    group.blocksPointer = false;
-    widget->localScale = Vec3(closedScale);
+    widget->Add<engine::CanvasGroup>();
     auto& animator = widget->Add<StateAnimator>();
     animator.states = {{openState, {1, 1, kOpenSeconds, engine::Ease::OutBack}},
                        {closeState, {0, closedScale, kCloseSeconds, engine::Ease::InQuad}}};

@@ -47,8 +47,8 @@ void CrossPromoManager::OnWake() {
 
 void CrossPromoManager::Initialize(bool isEnabled, const std::optional<RemoteCrossPromoDataRoot>& data) {
     if (std::exchange(_isInitialized, true)) return;
-    _isCrossPromoEnabled = isEnabled;
-    _crossPromoData = data;
+    isCrossPromoEnabled = isEnabled;
+    crossPromoData = data;
     StartRoutine(Prepare());
 }
 
@@ -59,14 +59,14 @@ Routine CrossPromoManager::Prepare() {
 }
 
 void CrossPromoManager::RefreshView() {
-    if (!_crossPromoData) return base::console::Info("CP: No cross promo available liveTuning. Aborting.");
-    _current = GetCrossPromoToShow();
-    if (_current) view->UpdateView(*_current);
+    if (!crossPromoData) return base::console::Info("CP: No cross promo available liveTuning. Aborting.");
+    currentlyDisplayingCrossPromoData = GetCrossPromoToShow();
+    if (currentlyDisplayingCrossPromoData) view->UpdateView(*currentlyDisplayingCrossPromoData);
 }
 
 std::optional<RemoteCrossPromoData> CrossPromoManager::GetCrossPromoToShow() const {
-    if (!_crossPromoData) return std::nullopt;
-    std::list apps(_crossPromoData->crossPromoDataArray.begin(), _crossPromoData->crossPromoDataArray.end());
+    if (!crossPromoData) return std::nullopt;
+    std::list apps(crossPromoData->crossPromoDataArray.begin(), crossPromoData->crossPromoDataArray.end());
     // A list's sort is stable: equal priorities keep their order.
     apps.sort([](const auto& a, const auto& b) { return a.Priority > b.Priority; });
     for (RemoteCrossPromoData& app : apps) {
@@ -81,49 +81,48 @@ std::optional<RemoteCrossPromoData> CrossPromoManager::GetCrossPromoToShow() con
 }
 
 bool CrossPromoManager::ShowRequest(AnswerCallback onPositiveButtonClicked, AnswerCallback onNegativeButtonClicked) {
-    if (!_isCrossPromoEnabled) return false;
+    if (!isCrossPromoEnabled) return false;
     if (!IsMarked(FIRST_OPEN)) {
         Mark(FIRST_OPEN);
         return false;
     }
-    if (!IsReady || !_current) return false;
+    if (!IsReady || !currentlyDisplayingCrossPromoData) return false;
     _onPositiveButtonClicked = std::move(onPositiveButtonClicked);
     _onNegativeButtonClicked = std::move(onNegativeButtonClicked);
     view->Show();
-    Mark(ShownKey(*_current));
+    Mark(ShownKey(*currentlyDisplayingCrossPromoData));
     canvasGroup->interactable = true;
     return true;
 }
 
 void CrossPromoManager::Disable() {
     view->SetEnable(false);
-    view->gifPlayer->Stop();
 }
 
 void CrossPromoManager::OnPositiveButtonClicked() {
-    if (!_current) return;
-    const RemoteCrossPromoData app = *_current;
+    if (!currentlyDisplayingCrossPromoData) return;
+    const RemoteCrossPromoData app = *currentlyDisplayingCrossPromoData;
     canvasGroup->interactable = false;
     Disable();
     Mark(ClickedKey(app, app.CurrentlyDisplayingGifIndex));
     _onPositiveButtonClicked(app.BundleID);
     ResetViewedCrossPromos();
     engine::application::OpenAddress(engine::application::Settings().promotedAppUrl + app.BundleID);
-    _current.reset();
+    currentlyDisplayingCrossPromoData.reset();
     IsReady = false;
 }
 
 void CrossPromoManager::OnNegativeButtonClicked() {
-    if (!_current) return;
+    if (!currentlyDisplayingCrossPromoData) return;
     canvasGroup->interactable = false;
-    _onNegativeButtonClicked(_current->BundleID);
+    _onNegativeButtonClicked(currentlyDisplayingCrossPromoData->BundleID);
     ResetViewedCrossPromos();
     view->Close();
 }
 
 void CrossPromoManager::ResetViewedCrossPromos() const {
-    if (!_current || !_current->isLast || !_crossPromoData) return;
-    for (const RemoteCrossPromoData& app : _crossPromoData->crossPromoDataArray) {
+    if (!currentlyDisplayingCrossPromoData || !currentlyDisplayingCrossPromoData->isLast || !crossPromoData) return;
+    for (const RemoteCrossPromoData& app : crossPromoData->crossPromoDataArray) {
         if (!app.GifURLs.empty()) Preferences().Remove(ShownKey(app));
     }
 }

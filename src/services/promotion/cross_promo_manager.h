@@ -47,9 +47,9 @@ private:
     void ResetViewedCrossPromos() const;
 
     bool _isInitialized = false;
-    bool _isCrossPromoEnabled = false;
-    std::optional<RemoteCrossPromoDataRoot> _crossPromoData;
-    std::optional<RemoteCrossPromoData> _current;
+    bool isCrossPromoEnabled = false;
+    std::optional<RemoteCrossPromoDataRoot> crossPromoData;
+    std::optional<RemoteCrossPromoData> currentlyDisplayingCrossPromoData;
     AnswerCallback _onPositiveButtonClicked;
     AnswerCallback _onNegativeButtonClicked;
 };

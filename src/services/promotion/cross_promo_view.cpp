@@ -17,6 +17,10 @@ void CrossPromoView::SetEnable(bool enable) const {
     canvasGroup->alpha = enable ? 1 : 0;
     canvasGroup->blocksPointer = enable;
     canvasGroup->interactable = enable;
+    if (enable) return;
+    BackgroundAnimator->JumpToEndOf(kFadeOut);
+    PopupAnimator->JumpToEndOf(kDisappear);
+    gifPlayer->Stop();
 }
 
 void CrossPromoView::Show() const {
@@ -24,7 +28,7 @@ void CrossPromoView::Show() const {
     SetEnable(true);
     BackgroundAnimator->Play(kFadeIn);
     PopupAnimator->Play(kAppear);
-    if (!_gifPath.empty()) gifPlayer->Play(_gifPath);
+    if (!gifPath.empty()) gifPlayer->Play(gifPath);
 }
 
 void CrossPromoView::Close() const {
@@ -54,7 +58,7 @@ void CrossPromoView::LoadDecoration(bool isEnabled, const std::string& url,
 
 void CrossPromoView::SaveGif(const std::string& path) {
     if (path.empty()) return;
-    _gifPath = path;
+    gifPath = path;
     m_Manager->IsReady = true;
 }
 

@@ -20,7 +20,7 @@ public:
     static constexpr const char* kDisappear = "PopupDisappear";
 
     void Initialized(Ref<CrossPromoManager> manager) { m_Manager = manager; }
-    // Shows or hides it at once, for the eye and for touches.
+    // Disabling hides it at once, for the eye and for touches, and leaves it ready to open again.
     void SetEnable(bool enable) const;
     void Show() const;
     // The view stays enabled: it is the two animations that hide it.
@@ -46,7 +46,7 @@ private:
     void LoadDecoration(bool isEnabled, const std::string& url, const Callback<engine::SpriteRef>& set) const;
 
     Ref<CrossPromoManager> m_Manager;
-    std::string _gifPath;
+    std::string gifPath;
 };
 
 }  // namespace KestrelGames::GifCrossPromo

@@ -4,13 +4,13 @@
 #include <map>
 #include <string>
 
-#include "engine/draw/canvas.h"
 #include "engine/tween/tween.h"
 #include "frame/vocabulary.h"
 
 namespace KestrelGames::GifCrossPromo {
 
-// Its object needs a canvas group. A state that ends invisible lets touches through from its start.
+// Its object needs a canvas group. A state that ends invisible lets touches through from its start, and leaves the
+// object inactive, so that it costs nothing while it is not seen.
 class StateAnimator : public Component {
 public:
     struct State {
@@ -20,13 +20,8 @@ public:
         engine::Ease scaleEase = engine::Ease::Linear;
     };
 
-    void Play(const std::string& name) {
-        const State& state = states.at(name);
-        Owner().Get<engine::CanvasGroup>()->blocksPointer = state.alpha > 0;
-        engine::tween::CancelAll(Owner());
-        engine::tween::FadeGroup(Owner(), state.alpha, state.seconds).Unscaled();
-        engine::tween::Scale(Owner(), Vec3(state.scale), state.seconds).With(state.scaleEase).Unscaled();
-    }
+    void Play(const std::string& name);
+    void JumpToEndOf(const std::string& name);
 
     std::map<std::string, State> states;
 };

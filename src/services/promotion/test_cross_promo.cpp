@@ -10,9 +10,10 @@ namespace KestrelGames::GifCrossPromo {
 namespace {
 
 bool RequestAndLogAnswer() {
-    return CrossPromoManager::Instance()->ShowRequest(
-        [](const std::string& appId) { base::console::Info("popup clicked:" + appId); },
-        [](const std::string& appId) { base::console::Info("popup closed:" + appId); });
+    const Ref<CrossPromoManager> manager = CrossPromoManager::Instance();
+    return manager &&
+           manager->ShowRequest([](const std::string& appId) { base::console::Info("popup clicked:" + appId); },
+                                [](const std::string& appId) { base::console::Info("popup closed:" + appId); });
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ void TestCrossPromo::Show() const {
 }
 
 void TestCrossPromo::OnFirstFrame() {
-    CrossPromoManager::Instance()->ForceShow = false;
+    if (const auto manager = CrossPromoManager::Instance()) manager->ForceShow = false;
 }
 
 void TestCrossPromo::OnFrame() {

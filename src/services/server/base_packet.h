@@ -21,6 +21,7 @@ using PacketData = nlohmann::ordered_json;
 // Gives kResultDone when the reply was applied, else kResultRefused.
 using PacketReceiveCallback = std::function<short(std::uint16_t minor, const PacketData& data, bool isError)>;
 // Major, minor, result and error message.
+using PacketResultOrErrorCallback = base::Callback<std::uint16_t, std::uint16_t, std::int16_t, const std::string&>;
 using PacketResultEvent = base::Signal<std::uint16_t, std::uint16_t, std::int16_t, const std::string&>;
 
 }  // namespace SWUtility

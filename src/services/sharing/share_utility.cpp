@@ -11,7 +11,7 @@ namespace SWUtility::ShareUtility {
 namespace {
 
 struct ShareProgress {
-    bool isComplete = false;
+    bool _isCompelte = false;
 };
 
 // The capture has the window's real size, and is opaque whatever was drawn.
@@ -34,7 +34,7 @@ ShareResult ShareScreenShot(const std::string& /*msg*/) {
 }
 
 bool& ISComplete() {
-    return Global<ShareProgress>().isComplete;
+    return Global<ShareProgress>()._isCompelte;
 }
 
 void ShareText(const std::string& msg) {

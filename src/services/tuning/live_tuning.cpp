@@ -42,7 +42,12 @@ LiveTuningSettings::Configs LoadConfigs() {
 void ApplyFetched(LiveTuningService kind) {
     LiveTuningBase& service = *LiveTuning::Service().at(kind);
     for (const auto& config : LiveTuning::Settings().liveTuningConfigsList) {
-        if (config->liveTuningService == kind) config->ApplyJson(service.GetValue(config->serverConfigName));
+        if (config->liveTuningService != kind) continue;
+        try {
+            config->ApplyJson(service.GetValue(config->serverConfigName));
+        } catch (const base::JsonError& error) {
+            LiveTuningDebug::Error("The text fetched for " + config->name + " is damaged: " + error.what());
+        }
     }
 }
 
@@ -60,11 +65,11 @@ void LiveTuningBaseConfig::ApplyJson(const std::string& json) {
 }
 
 const LiveTuningSettings::Configs& LiveTuningSettings::GetEditorCopy() {
-    if (!_editorCopy) {
-        _editorCopy.emplace();
-        for (const auto& config : liveTuningConfigsList) _editorCopy->push_back(config->Clone());
+    if (!EditorCopy) {
+        EditorCopy.emplace();
+        for (const auto& config : liveTuningConfigsList) EditorCopy->push_back(config->Clone());
     }
-    return *_editorCopy;
+    return *EditorCopy;
 }
 
 void LiveTuning::Init() {

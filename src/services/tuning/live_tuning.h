@@ -28,13 +28,13 @@ public:
     using Configs = std::vector<std::shared_ptr<LiveTuningBaseConfig>>;
     static constexpr bool IsEditor = false;
 
-    void Init() { _editorCopy.reset(); }
+    void Init() { EditorCopy.reset(); }
     const Configs& GetEditorCopy();
 
     Configs liveTuningConfigsList;
 
 private:
-    std::optional<Configs> _editorCopy;
+    std::optional<Configs> EditorCopy;
 };
 
 class LiveTuning {

@@ -10,7 +10,8 @@
 
 namespace KestrelFramework::LiveTuning {
 
-enum class LiveTuningService { Local, AnalyticsRemoteConfig, GameAnalyticsRemoteConfig };
+// Who may overwrite a record: nobody, or one of two remote services. The numbers are those of the settings file.
+enum class LiveTuningService { Local, FirstRemote, SecondRemote };
 
 class LiveTuningBaseConfig {
 public:

@@ -1,8 +1,13 @@
 #include "engine/application.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "lobby_journey.h"
+#include "play/notes/skin_utility.h"
+#include "play/sound/sound_manager_entry_extension.h"
 #include "sdk/ads/local_advertisements.h"
 #include "services/ads/rewarded_offer.h"
+#include "services/ads/trial/lobby_ad_test.h"
 #include "support/ads.h"
 #include "support/analytics.h"
 
@@ -144,6 +149,37 @@ TEST_F(Advertisement, AnInterstitialAlwaysSucceedsAndIsSkippedForAnAdFreePlayer)
     EXPECT_EQ(Ads()._playAdCount, 0);
     EXPECT_THAT(Events(), Contains("ad_interstitial").Times(1));
     ExpectRecovery();
+}
+
+TEST_F(Advertisement, TheLobbyMusicStartsAgainAfterAClose) {
+    EnterLobbyWithAds();
+    const auto musicTimes = [music = SoundManagerEntryExtension::GetAudioClip(FXSound::Default_BGM)] {
+        std::vector<float> times;
+        for (const auto& source : engine::SceneRoot().GetAllInChildren<engine::AudioSource>()) {
+            if (source->Clip() == music && source->Loop() && source->IsPlaying()) times.push_back(source->Time());
+        }
+        return times;
+    };
+    EXPECT_THAT(musicTimes(), ElementsAre(testing::Gt(2)));
+    Offer();
+    support::SkipAd(Game());
+    EXPECT_THAT(musicTimes(), ElementsAre(testing::Lt(1)));
+}
+
+TEST_F(Advertisement, TheTrialComponentShowsOneFromTheNextLoadAndPicksSkins) {
+    EnterLobby();
+    auto& trial = engine::NewObject("Trial").Add<LobbyAdTest>();
+    Step(2);
+    Click("LobbyAdTest::SelectSkin", 1);
+    EXPECT_EQ(SkinUtility::SelectSkinIndex(), 2);
+
+    ASSERT_FALSE(Ads().IsValidAd(AdFormat::INTERSTITIAL));
+    trial.OnClickInterstitialAd();
+    StepUntil([] { return Ads().IsPlayAD(); }, 12);
+    support::SkipAd(Game());
+    trial.OnClickRewardedAd();
+    support::WatchAd(Game());
+    EXPECT_THAT(Events(), testing::IsSupersetOf({"ad_interstitial", "ad_rewarded ad_type=Continue"}));
 }
 
 TEST_F(Advertisement, AFaultInTheScreensCloseCallbackCostsNoLaterOne) {

@@ -1,9 +1,11 @@
 #include "data/tables/csv_data_manager.h"
+#include "engine/core/scenes.h"
 #include "lobby_journey.h"
 #include "sdk/analytics/local_analytics.h"
 #include "sdk/games/local_game_services.h"
 #include "sdk/social/local_social.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/app_tracking_trnsparency_manager.h"
 #include "services/games/game_service_manager.h"
 #include "support/analytics.h"
 
@@ -78,6 +80,20 @@ TEST_F(AnalyticsJourney, EarlyEventsAreDroppedAndTheFileIsBounded) {
     EXPECT_EQ(base::ReadFile(dataFolder / "analytics.jsonl"),
               R"({"event":"a \"b\"","params":{"text":"7","count":7,"real":0.5}})"
               "\n");
+}
+
+TEST_F(AnalyticsJourney, TheTrackingManagerIsSingleAndEndsWithItsScene) {
+    EnterLobby();
+    const Ref<AppTrackingTrnsparencyManager> first = AppTrackingTrnsparencyManager::Instance();
+    const Ref<Object> second = engine::NewObject("Second");
+    second->Add<AppTrackingTrnsparencyManager>();
+    Step();
+    EXPECT_TRUE(first && !second);
+
+    Global<engine::Scenes>().Load("Lobby");
+    Step(2);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(AppTrackingTrnsparencyManager::Instance());
 }
 
 TEST_F(AnalyticsJourney, TheGameStartsWithoutAnalyticsOrTheSocialService) {

@@ -7,6 +7,7 @@
 #include "services/promotion/cross_promo_config.h"
 #include "services/promotion/cross_promo_manager.h"
 #include "services/promotion/cross_promo_view.h"
+#include "services/promotion/test_cross_promo.h"
 #include "support/gif_bytes.h"
 #include "support/loopback_server.h"
 
@@ -46,6 +47,11 @@ protected:
         StepUntil([] { return Manager().IsReady; });
         ReopenLobby();
     }
+    // It lives through every scene, so while it is closed it must cost a frame nothing.
+    static bool IsWindowActive() {
+        const CrossPromoView& view = *Manager().view;
+        return view.PopupAnimator->Owner().IsActive() || view.BackgroundAnimator->Owner().IsActive();
+    }
     void ReopenLobby() {
         Global<engine::Scenes>().Load("Lobby");
         StepSeconds(2);
@@ -74,7 +80,7 @@ TEST_F(Promotion, ItPlaysADownloadedGifCachesItAndNoLeavesTheLobbyUsable) {
     Click(kNo);
     StepSeconds(0.5f);
     EXPECT_TRUE(IsLobbyUsable());
-    EXPECT_FALSE(Shows("No, thanks"));
+    EXPECT_FALSE(IsWindowActive());
     EXPECT_EQ(ConfigUtility::Get<CrossPromoConfig>()->SavedCounter(), 2);
     ReopenLobby();
     EXPECT_THAT(Buttons(), testing::ElementsAre(kYes, kNo)) << "it stays ready";
@@ -90,6 +96,7 @@ TEST_F(Promotion, TheAppsTakeTurnsByPriorityAndAClickedGifIsNotShownAgain) {
     for (const std::string id : {"first", "second", "low", "first"}) {
         StartAndReturnToLobby();
         Click(kYes);
+        EXPECT_FALSE(IsWindowActive());
         EXPECT_THAT(Game().Host().openedAddresses, testing::ElementsAre("market://details?id=" + id));
         ReopenLobby();
         EXPECT_TRUE(IsLobbyUsable()) << "once a run";
@@ -103,6 +110,18 @@ TEST_F(Promotion, TheFirstRequestOfAnInstallNeverShows) {
     EXPECT_TRUE(IsLobbyUsable());
     ReopenLobby();
     EXPECT_FALSE(IsLobbyUsable());
+}
+
+TEST_F(Promotion, TheTrialComponentAsksForItOnTheAKey) {
+    config.showAt = {0};
+    StartAndReturnToLobby();
+    engine::NewObject("Trial").Add<TestCrossPromo>();
+    for (const char letter : {'b', 'a'}) {
+        EXPECT_TRUE(IsLobbyUsable());
+        Game().Host().Post({platform::HostEvent::Kind::LetterDown, letter});
+        StepSeconds(0.5f);
+    }
+    EXPECT_THAT(Buttons(), testing::ElementsAre(kYes, kNo));
 }
 
 TEST_F(Promotion, ThereIsNoneAsShippedOrWithoutUsableSettings) {
@@ -120,6 +139,7 @@ TEST_F(Promotion, ThereIsNoneAsShippedOrWithoutUsableSettings) {
         EnterLobby();
         ReopenLobby();
         EXPECT_TRUE(IsLobbyUsable());
+        EXPECT_FALSE(IsWindowActive());
     }
 }
 

@@ -62,6 +62,15 @@ TEST_F(Reminders, OneThatFellDueWhileTheGameWasNotRunningIsPast) {
     EXPECT_THAT(Game().Host().notices, IsEmpty());
 }
 
+TEST_F(Reminders, ARepeatingOneKeepsItsBeatAndSkipsWhatWasMissed) {
+    EnterLobby();
+    NotificationManager::Instance()->RegistLocalNotification("Hourly", "title", "body", 3600, true);
+    Game().AdvanceClock(3 * 3600 + 1800);
+    Step(3);
+    EXPECT_EQ(Game().Host().notices.size(), 1U);
+    EXPECT_THAT(Stored(), ElementsAre(testing::StartsWith("Hourly 03-06 00:59")));
+}
+
 TEST_F(Reminders, APermissionRequestIsAnsweredAtOnceAndThenForReal) {
     EnterLobby();
     std::vector<std::optional<NotificationPermission>> answers;

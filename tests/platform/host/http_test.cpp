@@ -60,6 +60,7 @@ TEST_F(Http, RefusesWhatCouldSmuggleAHeaderOrReadAFile) {
     const std::vector<HttpRequest> requests{{.url = echo.Url(), .headers = {{"A", "b\r\nC: d"}}},
                                             {.url = echo.Url(), .headers = {{"A\nB", "c"}}},
                                             {.method = "GET / HTTP/1.1\r\nA:", .url = echo.Url()},
+                                            {.url = echo.Url().substr(std::string_view("http://").size())},
                                             {.url = "file:///etc/passwd"}};
     for (const HttpRequest& request : requests) EXPECT_EQ(Fetch(request).outcome, HttpOutcome::ConnectionFailed);
     EXPECT_TRUE(echo.Requests().empty());

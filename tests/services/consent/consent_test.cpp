@@ -10,8 +10,8 @@ using namespace KestrelGames::Consent;
 using namespace KestrelGames::Utils::Localization;
 
 TEST(ConsentTexts, LinesSplitAtTheFirstMarkAndTheFirstOfACodeWins) {
-    IdiomData idiom;
-    idiom.Add("My Code~a~b\r\n\nMYCODE~second\nno mark\n~no code\nempty~\n");
+    IdiomData idiom("en", "My Code~a~b\r\n\nMYCODE~second\nno mark\n~no code\nempty~\n");
+    idiom.Add("my code~third");
     EXPECT_EQ(idiom.messageCodesToMessages.size(), 1);
     EXPECT_EQ(idiom.GetMessage(" mY co de"), "a~b\r");
     EXPECT_EQ(idiom.GetMessage("empty"), "?");
@@ -45,6 +45,8 @@ TEST_F(Consent, TheLanguageIsTheStoredOneOrTheDevicesOrEnglish) {
         LocalizationManager::AddLocalization(ConsentScreen::kLocalizationFolder);
         EXPECT_EQ(LocalizationManager::CurrentLanguage(), test.chosen) << test.locale;
     }
+    EXPECT_EQ(LocalizationManager::GetMessage("en", "CONSENT_TITLE"), "Before you play");
+    EXPECT_EQ(LocalizationManager::GetMessage("xx", "CONSENT_TITLE"), "--localization error: language invalid--");
 }
 
 TEST_F(Consent, EveryLanguageHasAllItsTextsAndTheyFit) {

@@ -28,17 +28,19 @@ protected:
     std::string File(const std::string& path) { return Outcome(InternetUtils::DownloadFile, server.Url(path)); }
     std::string Image(const std::string& path) { return Outcome(InternetUtils::DownloadImage, server.Url(path)); }
 
-    std::string Png(int width) const {
-        platform::WritePng(platform::Bitmap::Filled(width, 1), dataFolder / "made");
-        return base::ReadFile(dataFolder / "made").value_or("");
+    static std::string Png(int width) {
+        return platform::EncodeImage(platform::Bitmap::Filled(width, 1), platform::ImageFormat::Png);
+    }
+    static std::string Jpeg(int height) {
+        return platform::EncodeImage(platform::Bitmap::Filled(1, height), platform::ImageFormat::Jpeg);
     }
 
     const std::string gif = support::GifBytes({{}});
-    const std::map<std::string, std::string> files{{"/a.gif", gif},
-                                                   {"/cut.gif", gif.substr(0, gif.size() - 4)},
-                                                   {"/page", "<html>"},
-                                                   {"/a.png", Png(8)},
-                                                   {"/wide.png", Png(5000)}};
+    const std::map<std::string, std::string> files{
+        {"/a.gif", gif},           {"/cut.gif", gif.substr(0, gif.size() - 4)},
+        {"/page", "<html>"},       {"/a.png", Png(8)},
+        {"/wide.png", Png(5000)},  {"/a.jpg", Jpeg(8)},
+        {"/tall.jpg", Jpeg(5000)}, {"/a.svg", R"(<svg width="8" height="8"></svg>)"}};
     support::LoopbackServer server{[this](const support::ServerRequest& request) -> support::ServerResponse {
         if (!files.contains(request.target)) return {.status = 404};
         return {.body = files.at(request.target)};
@@ -67,9 +69,10 @@ TEST_F(Downloads, EachFailsOnceAndCachesNothing) {
     EXPECT_EQ(Outcome(InternetUtils::DownloadFile, ""), "DataProcessingError");
     EXPECT_EQ(File("/gone.gif"), "ProtocolError");
     EXPECT_EQ(File("/cut.gif"), "DataProcessingError");
-    EXPECT_EQ(Image("/page"), "DataProcessingError");
-    EXPECT_EQ(Image("/wide.png"), "DataProcessingError");
-    EXPECT_EQ(Image("/a.png"), "Success");
+    for (const char* path : {"/page", "/wide.png", "/tall.jpg", "/a.svg"}) {
+        EXPECT_EQ(Image(path), "DataProcessingError") << path;
+    }
+    for (const char* path : {"/a.png", "/a.jpg"}) EXPECT_EQ(Image(path), "Success") << path;
     host.online = false;
     EXPECT_EQ(File("/a.gif"), "ConnectionError");
     for (const char* name : {"gone.gif", "cut.gif", "page", "wide.png", "a.gif"}) {

@@ -34,7 +34,7 @@ TEST_F(Tuning, ARemoteServiceOverwritesOnlyTheNamedFieldsOfItsOwnRecords) {
         std::string GetValue(const std::string& key) override { return key == "promo" ? R"({"isEnabled":true})" : ""; }
     };
     const auto remote = std::make_shared<Remote>();
-    LiveTuning::Service()[LiveTuningService::AnalyticsRemoteConfig] = remote;
+    LiveTuning::Service()[LiveTuningService::FirstRemote] = remote;
     std::string console;
     const base::console::Listener listener([&](auto, std::string_view line) { console += line; });
 

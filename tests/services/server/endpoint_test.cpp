@@ -299,10 +299,11 @@ TEST_F(Endpoints, RankingRepliesFillTheListsAndNoContentEmptiesThem) {
         return EffectOf(
             [&] { PacketManager::Instance()->OnRecv(code, {{"code", status}, {"data", Quoted(data)}}, false); });
     };
-    EXPECT_EQ(receive(GET_GLOBAL_RANKING,
-                      "[{'PlayerUid':1,'FbName':'old'},{'PlayerUid':1,'FbName':'A','Rank':9000000000,"
-                      "'Crown':2.5,'Star':-1e30,'UserLev':6}]"),
-              "ranking=[A/2147483647/2/-2147483648/6]");
+    EXPECT_EQ(
+        receive(GET_GLOBAL_RANKING,
+                "[{'PlayerUid':1,'FbName':'old','FbId':'friend-secret'},{'PlayerUid':1,'FbName':'A','Rank':9000000000,"
+                "'Crown':2.5,'Star':-1e30,'UserLev':6}]"),
+        "ranking=[A/2147483647/2/-2147483648/6]");
     EXPECT_EQ(receive(GET_MUSIC_RANKING_INGAME, "{'StageId':2,'Data':[{'PlayerUid':77},{'PlayerUid':1,'Score':401}]}"),
               "song2=3/1/400/ads3/rank1");
     EXPECT_EQ(receive(GET_SIMPLE_MUSIC_RANKING, "[{'StageId':2,'Rank':5},{'StageId':3,'Rank':1}]"),
@@ -320,6 +321,7 @@ TEST_F(Endpoints, RankingRepliesFillTheListsAndNoContentEmptiesThem) {
     EXPECT_EQ(receive(GET_GLOBAL_RANKING, "[{'PlayerUid':1}]", 203), "refused");
     Click("MessageBox::ClickExitBtn");
     StepUntil([this] { return Game().HasQuit(); });
+    EXPECT_EQ(support::ReadLog(dataFolder.Path()).find("secret"), std::string::npos);
 }
 
 }  // namespace

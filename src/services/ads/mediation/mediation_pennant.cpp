@@ -25,6 +25,16 @@ sdk::Advertisements& Sdk() {
     return sdk::Service<sdk::Advertisements>();
 }
 
+bool IsUnitReady(const std::string& adUnitId) {
+    return !adUnitId.empty() && Sdk().IsReady(adUnitId);
+}
+
+// Counts a failed load, and gives the seconds until the next one.
+float BackOff(int& retryAttempt) {
+    retryAttempt = std::min(retryAttempt + 1, kLongestBackOff);
+    return static_cast<float>(1 << retryAttempt);
+}
+
 Routine LoadAfter(std::string adUnitId, float delay) {
     co_await Seconds(delay);
     Sdk().Load(adUnitId);
@@ -49,92 +59,111 @@ void MediationPennant::UpdateConsent(bool isConsent) {
 void MediationPennant::CreateBanner(const std::string& adUnitId, bool isAdaptive) {
     sdk::BannerOptions options;
     if (isAdaptive) options.extras["adaptive_banner"] = "true";
-    _bannerAdUnitId = adUnitId;
+    banner = Banner{adUnitId};
     Sdk().CreateBanner(adUnitId, options);
 }
 
 bool MediationPennant::ShowBannerAd(const std::string& placementName) {
-    if (_bannerAdUnitId) Sdk().ShowBanner(*_bannerAdUnitId, placementName);
-    return _bannerAdUnitId.has_value();
+    if (banner) Sdk().ShowBanner(banner->bannerAdUnitId, placementName);
+    return banner.has_value();
 }
 
 void MediationPennant::HideBannerAd() {
-    if (_bannerAdUnitId) Sdk().HideBanner(*_bannerAdUnitId);
+    if (banner) Sdk().HideBanner(banner->bannerAdUnitId);
 }
 
-bool MediationPennant::IsReady(const Unit& unit) {
-    return !unit.adUnitId.empty() && Sdk().IsReady(unit.adUnitId);
+bool MediationPennant::IsInterstitialAdAvailable(const std::string& /*placementName*/) const {
+    return IsUnitReady(interstitial.adUnitId);
 }
 
-bool MediationPennant::Show(const Unit& unit, const std::string& placementName) {
-    return IsReady(unit) && Sdk().Show(unit.kind, unit.adUnitId, placementName);
+bool MediationPennant::IsRewardedAdAvailable(const std::string& /*placementName*/) const {
+    return IsUnitReady(rewarded.adUnitId);
+}
+
+bool MediationPennant::ShowInterstitialAd(const std::string& placementName) {
+    return IsUnitReady(interstitial.adUnitId) &&
+           Sdk().Show(sdk::AdKind::Interstitial, interstitial.adUnitId, placementName);
+}
+
+bool MediationPennant::ShowRewardedAd(const std::string& placementName) {
+    return IsUnitReady(rewarded.adUnitId) && Sdk().Show(sdk::AdKind::Rewarded, rewarded.adUnitId, placementName);
 }
 
 void MediationPennant::OnSdkStarted() {
     GDPRApplies() = false;
     UpdateConsent(true);
-    _interstitial.adUnitId = Settings().adInterstitialUnit;
-    _rewarded.adUnitId = Settings().adRewardedUnit;
-    Load(_interstitial, kLoadDelay);
-    Load(_rewarded, kLoadDelay);
+    interstitial = {Settings().adInterstitialUnit};
+    rewarded = {Settings().adRewardedUnit};
+    LoadInterstitial(kLoadDelay);
+    LoadRewardedAd(kLoadDelay);
 }
 
 void MediationPennant::OnReport(const std::string& adUnitId, sdk::AdReport report) {
-    if (adUnitId == _interstitial.adUnitId) {
-        OnUnitReport(_interstitial, report);
-    } else if (adUnitId == _rewarded.adUnitId) {
-        OnUnitReport(_rewarded, report);
-    } else if (adUnitId == _bannerAdUnitId && report == sdk::AdReport::Loaded) {
+    if (adUnitId == interstitial.adUnitId) {
+        OnInterstitialReport(report);
+    } else if (adUnitId == rewarded.adUnitId) {
+        OnRewardedReport(report);
+    } else if (banner && adUnitId == banner->bannerAdUnitId && report == sdk::AdReport::Loaded) {
         BannerAdLoadedEvent();
     }
 }
 
-void MediationPennant::OnUnitReport(Unit& unit, sdk::AdReport report) {
+void MediationPennant::OnInterstitialReport(sdk::AdReport report) {
     switch (report) {
         case sdk::AdReport::Loaded:
-            unit.retryAttempt = 0;
-            (unit.kind == sdk::AdKind::Rewarded ? RewardedAdLoadedEvent : InterstitialAdLoadedEvent)();
-            break;
+            interstitial.retryAttempt = 0;
+            return InterstitialAdLoadedEvent();
         case sdk::AdReport::LoadFailed:
-            unit.retryAttempt = std::min(unit.retryAttempt + 1, kLongestBackOff);
-            Load(unit, static_cast<float>(1 << unit.retryAttempt));
-            break;
+            return LoadInterstitial(BackOff(interstitial.retryAttempt));
         case sdk::AdReport::DisplayFailed:
-            Load(unit, kLoadDelay);
-            AdDisplayFailedEvent();
-            break;
+            LoadInterstitial(kLoadDelay);
+            return AdDisplayFailedEvent();
         case sdk::AdReport::Displayed:
-            // A reward that came too late for the previous advertisement must not count for this one.
-            unit.rewaded = false;
-            KeepScreenAwake(true);
-            break;
+            return KeepScreenAwake(true);
         case sdk::AdReport::Rewarded:
-            unit.rewaded = true;
-            break;
+            return;
         case sdk::AdReport::Hidden:
-            OnHidden(unit);
-            break;
+            InterstitialAdClosedEvent();
+            LoadInterstitial(kLoadDelay);
+            return KeepScreenAwake(false);
     }
 }
 
-void MediationPennant::OnHidden(const Unit& unit) {
-    if (unit.kind == sdk::AdKind::Rewarded) {
-        StartRoutine(CheckReward());
-    } else {
-        InterstitialAdClosedEvent();
-        Load(unit, kLoadDelay);
+void MediationPennant::OnRewardedReport(sdk::AdReport report) {
+    switch (report) {
+        case sdk::AdReport::Loaded:
+            rewarded.retryAttempt = 0;
+            return RewardedAdLoadedEvent();
+        case sdk::AdReport::LoadFailed:
+            return LoadRewardedAd(BackOff(rewarded.retryAttempt));
+        case sdk::AdReport::DisplayFailed:
+            LoadRewardedAd(kLoadDelay);
+            return AdDisplayFailedEvent();
+        case sdk::AdReport::Displayed:
+            // A reward that came too late for the previous advertisement must not count for this one.
+            rewarded.rewaded = false;
+            return KeepScreenAwake(true);
+        case sdk::AdReport::Rewarded:
+            rewarded.rewaded = true;
+            return;
+        case sdk::AdReport::Hidden:
+            StartRoutine(CheckReward());
+            return KeepScreenAwake(false);
     }
-    KeepScreenAwake(false);
 }
 
 Routine MediationPennant::CheckReward() {
     co_await Seconds(kRewardGrace);
-    RewardedAdClosedEvent(_rewarded.rewaded);
-    Load(_rewarded, kLoadDelay);
+    RewardedAdClosedEvent(rewarded.rewaded);
+    LoadRewardedAd(kLoadDelay);
 }
 
-void MediationPennant::Load(const Unit& unit, float delay) {
-    StartRoutine(LoadAfter(unit.adUnitId, delay));
+void MediationPennant::LoadInterstitial(float delay) {
+    StartRoutine(LoadAfter(interstitial.adUnitId, delay));
+}
+
+void MediationPennant::LoadRewardedAd(float delay) {
+    StartRoutine(LoadAfter(rewarded.adUnitId, delay));
 }
 
 }  // namespace TidyKit::Pennant

@@ -20,39 +20,41 @@ public:
     void CreateBanner(const std::string& adUnitId, bool isAdaptive);
     bool ShowBannerAd(const std::string& placementName) override;
     void HideBannerAd() override;
-    bool ShowInterstitialAd(const std::string& placementName) override { return Show(_interstitial, placementName); }
-    bool ShowRewardedAd(const std::string& placementName) override { return Show(_rewarded, placementName); }
+    bool ShowInterstitialAd(const std::string& placementName) override;
+    bool ShowRewardedAd(const std::string& placementName) override;
+    bool IsBannerAdAvailable(const std::string& /*placementName*/) const override { return banner.has_value(); }
+    bool IsInterstitialAdAvailable(const std::string& placementName) const override;
+    bool IsRewardedAdAvailable(const std::string& placementName) const override;
 
-    bool IsBannerAdAvailable(const std::string& /*placementName*/) const override {
-        return _bannerAdUnitId.has_value();
-    }
-    bool IsInterstitialAdAvailable(const std::string& /*placementName*/) const override {
-        return IsReady(_interstitial);
-    }
-    bool IsRewardedAdAvailable(const std::string& /*placementName*/) const override { return IsReady(_rewarded); }
+    // The SDK reports on the main thread already.
+    static void RunOnMainThread(const Action& action) { action(); }
 
 private:
-    struct Unit {
-        sdk::AdKind kind;
-        // Empty until the SDK has started.
+    struct Banner {
+        std::string bannerAdUnitId;
+    };
+    struct Interstitial {
+        std::string adUnitId;
+        int retryAttempt = 0;
+    };
+    struct Rewarded {
         std::string adUnitId;
         int retryAttempt = 0;
         bool rewaded = false;
     };
 
-    static bool IsReady(const Unit& unit);
-    static bool Show(const Unit& unit, const std::string& placementName);
-
     void OnSdkStarted();
     void OnReport(const std::string& adUnitId, sdk::AdReport report);
-    void OnUnitReport(Unit& unit, sdk::AdReport report);
-    void OnHidden(const Unit& unit);
+    void OnInterstitialReport(sdk::AdReport report);
+    void OnRewardedReport(sdk::AdReport report);
     Routine CheckReward();
-    void Load(const Unit& unit, float delay);
+    void LoadInterstitial(float delay);
+    void LoadRewardedAd(float delay);
 
-    std::optional<std::string> _bannerAdUnitId;
-    Unit _interstitial{sdk::AdKind::Interstitial};
-    Unit _rewarded{sdk::AdKind::Rewarded};
+    std::optional<Banner> banner;
+    // Both have an empty id until the SDK has started.
+    Interstitial interstitial;
+    Rewarded rewarded;
 };
 
 }  // namespace TidyKit::Pennant

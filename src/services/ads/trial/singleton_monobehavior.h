@@ -23,9 +23,9 @@ public:
 
 private:
     struct Cache {
-        Ref<T> instance;
+        Ref<T> m_Instance;
     };
-    static Ref<T>& Cached() { return Global<Cache>().instance; }
+    static Ref<T>& Cached() { return Global<Cache>().m_Instance; }
 
     static Ref<T> FindOrCreate() {
         const std::vector<Ref<T>> found = engine::SceneRoot().GetAllInChildren<T>();

@@ -7,19 +7,19 @@ namespace KestrelGames::GifCrossPromo {
 
 void GifUIPlayer::Play(const std::string& path) {
     Stop();
-    _playRoutine = StartRoutine(PlayFile(path));
+    playRoutine = StartRoutine(PlayFile(path));
 }
 
 void GifUIPlayer::Stop() {
-    _playRoutine.Stop();
-    _cachedFrames.clear();
+    playRoutine.Stop();
+    cachedFrames.clear();
 }
 
 Routine GifUIPlayer::PlayFile(std::string path) {
     co_await DecodeAndShow(std::move(path));
-    for (std::size_t i = 0; !_cachedFrames.empty(); i = (i + 1) % _cachedFrames.size()) {
-        image->sprite = _cachedFrames[i].sprite;
-        co_await Seconds(_cachedFrames[i].delay);
+    for (std::size_t i = 0; !cachedFrames.empty(); i = (i + 1) % cachedFrames.size()) {
+        image->sprite = cachedFrames[i].sprite;
+        co_await Seconds(cachedFrames[i].delay);
     }
 }
 
@@ -29,7 +29,7 @@ Routine GifUIPlayer::DecodeAndShow(std::string path) {
     while (std::optional<GifFrame> decoded = decoder.Next()) {
         const Frame frame{engine::MakeSprite(std::make_shared<engine::Texture>(std::move(decoded->picture))),
                           static_cast<float>(decoded->delayMilliseconds) / 1000};
-        if (loop) _cachedFrames.push_back(frame);
+        if (loop) cachedFrames.push_back(frame);
         image->sprite = frame.sprite;
         co_await Seconds(frame.delay);
     }

@@ -14,7 +14,7 @@ public:
     void Play(const std::string& path);
     // The frame that shows stays.
     void Stop();
-    bool IsPlaying() const { return _playRoutine.IsRunning(); }
+    bool IsPlaying() const { return playRoutine.IsRunning(); }
     // Takes the image of its own object.
     void Reset() { image = Owner().Get<engine::Image>(); }
 
@@ -31,8 +31,8 @@ private:
     Routine PlayFile(std::string path);
     Routine DecodeAndShow(std::string path);
 
-    RoutineHandle _playRoutine;
-    std::vector<Frame> _cachedFrames;
+    RoutineHandle playRoutine;
+    std::vector<Frame> cachedFrames;
 };
 
 }  // namespace KestrelGames::GifCrossPromo

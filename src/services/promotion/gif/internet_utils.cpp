@@ -12,6 +12,7 @@
 #include "base/text/strings.h"
 #include "base/time/date_time.h"
 #include "engine/application.h"
+#include "services/promotion/gif/downloaded_picture.h"
 #include "services/promotion/gif/gif_decoder.h"
 
 namespace KestrelGames::GifCrossPromo::InternetUtils {
@@ -54,23 +55,6 @@ bool Store(const fs::path& file, const std::string& bytes) {
         base::console::Error(error.what());
         return false;
     }
-}
-
-// A small PNG can claim a size that would take gigabytes to decode.
-bool ClaimsHugeSize(std::string_view bytes) {
-    constexpr std::size_t kWidthAt = 16, kHeightAt = 20;
-    if (!bytes.starts_with("\x89PNG") || bytes.size() < kHeightAt + 4) return false;
-    const auto isHuge = [bytes](std::size_t at) {
-        std::uint32_t side = 0;
-        for (const unsigned char byte : bytes.substr(at, 4)) side = side << 8U | byte;
-        return side > GifDecoder::kLongestSide;
-    };
-    return isHuge(kWidthAt) || isHuge(kHeightAt);
-}
-
-engine::TextureRef DecodeSensibleImage(const std::string& bytes) {
-    engine::TextureRef texture = ClaimsHugeSize(bytes) ? nullptr : engine::Texture::Decode(bytes);
-    return texture && std::max(texture->Width(), texture->Height()) <= GifDecoder::kLongestSide ? texture : nullptr;
 }
 
 struct Download {
@@ -118,7 +102,7 @@ void DownloadImage(Component& behaviour, const std::string& url, Callback<engine
                    Callback<DownloadResult> onFail, bool useFiles) {
     const auto texture = std::make_shared<engine::TextureRef>();
     const auto decode = [texture](const std::string& bytes) {
-        return (*texture = DecodeSensibleImage(bytes)) != nullptr;
+        return (*texture = DecodeDownloadedPicture(bytes)) != nullptr;
     };
     const auto deliver = [texture, onSuccess = std::move(onSuccess)](const fs::path& /*file*/) {
         onSuccess(engine::MakeSprite(*texture, {0, 0}));

@@ -12,8 +12,9 @@ namespace {
 
 using LoggedJson = nlohmann::ordered_json;
 
-// An account's Id is all that a login asks for. A mission's Id is a number, and stays.
-constexpr std::string_view kSecretMembers[] = {"AccesToken", "RefreshToken", "Id"};
+// An account's Id is all that a login asks for, and the FbId in a ranking is such an id. A mission's Id is a number,
+// and stays.
+constexpr std::string_view kSecretMembers[] = {"AccesToken", "RefreshToken", "Id", "FbId"};
 // Printing recurses, so what a server nests deeper is left out.
 constexpr int kDeepestLogged = 16;
 

@@ -2,6 +2,7 @@
 #include "data/cloud/cloud_data_manager.h"
 #include "engine/application.h"
 #include "engine/core/globals.h"
+#include "frame/logging/common_debug.h"
 #include "sdk/ads/local_advertisements.h"
 #include "sdk/analytics/local_analytics.h"
 #include "sdk/cloud/local_cloud_store.h"
@@ -24,8 +25,9 @@ void InstallServices() {
     auto& games =
         sdk::Install<sdk::GameServices>(std::make_shared<sdk::LocalGameServices>(data / "game_services.json"));
     games.views = {&SW::ShowLeaderboardView, &SW::ShowAchievementsView};
-    sdk::Install<sdk::ShareSheet>(std::make_shared<sdk::LocalShareSheet>());
-    sdk::Install<sdk::ShortLinks>(std::make_shared<sdk::LocalShortLinks>());
+    const auto log = [](const std::string& line) { SW::CommonDebug::Log(line); };
+    sdk::Install<sdk::ShareSheet>(std::make_shared<sdk::LocalShareSheet>()).log = log;
+    sdk::Install<sdk::ShortLinks>(std::make_shared<sdk::LocalShortLinks>()).log = log;
     sdk::Install<sdk::CloudStore>(
         std::make_shared<sdk::LocalCloudStore>(data / engine::application::Settings().cloudFolder, data / "cloud_seen",
                                                std::vector<std::string>{SW::CloudDataManager::KeyForSaveData}));

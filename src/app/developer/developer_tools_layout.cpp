@@ -58,7 +58,7 @@ void BuildDeveloperTools() {
     engine::NewObject("DatabaseManager").Add<SW::DatabaseManager>();
 
     const Ref<Object> canvas = ScreenCanvas("DeveloperTools", kToolsOrder);
-    const TextRef counter = Put(canvas, AtTop(104).Sized(560, 32), Label("", theme::kDetail.In(theme::kCoral)));
+    const TextRef counter = Put(canvas, AtTop(104).Sized(560, 32), Label("", theme::kDetail.OnDark()));
     counter->Owner().Add<FPSDisplay>();
 
     UserPowerUI& panel = BuildDeveloperPanel(canvas);

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "base/console.h"
 #include "base/random.h"
 #include "base/text/format.h"
 #include "engine/application.h"
@@ -24,7 +23,7 @@ std::string RandomLinkPath() {
 void LocalShareSheet::Open(const ShareRequest& request) {
     _shared.push_back(request);
     const std::string attached = request.file.empty() ? "" : " with " + request.file.string();
-    base::console::Info(base::Format("[Share] \"{0}\"{1}", request.text, attached));
+    log(base::Format("[Share] \"{0}\"{1}", request.text, attached));
 }
 
 std::string LocalShortLinks::LongLink(const std::string& domain, const std::string& target) const {
@@ -43,7 +42,7 @@ ShortLinkResult LocalShortLinks::Make(const std::string& domain, const std::stri
 
     const std::string link = domain + "/" + RandomLinkPath();
     _targets[link] = target;
-    base::console::Info(base::Format("[Short link] {0} -> {1}", link, target));
+    log(base::Format("[Short link] {0} -> {1}", link, target));
     return {.link = link};
 }
 

@@ -1,4 +1,4 @@
-// A share sheet and a short-link service that record what they are given and show it on the console.
+// A share sheet and a short-link service that record what they are given and show it in the log.
 #pragma once
 
 #include <map>
@@ -9,10 +9,14 @@
 
 namespace sdk {
 
+using WriteToLog = base::Callback<const std::string&>;
+
 class LocalShareSheet : public ShareSheet {
 public:
     void Open(const ShareRequest& request) override;
     const std::vector<ShareRequest>& Shared() const { return _shared; }
+
+    WriteToLog log;
 
 private:
     std::vector<ShareRequest> _shared;
@@ -30,6 +34,7 @@ public:
         bool cancelled = false;
         bool unreachable = false;
     } failures;
+    WriteToLog log;
 
 private:
     ShortLinkResult Make(const std::string& domain, const std::string& target);

@@ -145,7 +145,7 @@ void BonusBoxOpenPopupUI::DoubleGroup() {
     _adBtnObject->SetActive(false);
     _closeBtnObject->SetActive(false);
     _currentBoxInfo->isAdReward = true;
-    CountRewards(RewardsOf(*_currentBoxInfo));
+    CenterRewardUpdate(RewardsOf(*_currentBoxInfo));
     engine::tween::After(Owner(), kDoubledSeconds, BIND(this, BonusBoxOpenPopupUI::OnClickClose));
 }
 

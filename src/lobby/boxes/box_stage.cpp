@@ -26,11 +26,11 @@ void BoxStage::RevealRewards(const Rewards& rewards) const {
     _centerRewardGroup->SetActive(true);
     _centerScaleObject->localScale = Vec3(0);
     SoundManagerEntryExtension::Play(FXSound::BonusBox_Item_Get);
-    CountRewards(rewards);
+    CenterRewardUpdate(rewards);
     engine::tween::Scale(_centerScaleObject, Vec3(1), _boxOpenRewardScaleTime);
 }
 
-void BoxStage::CountRewards(const Rewards& rewards) const {
+void BoxStage::CenterRewardUpdate(const Rewards& rewards) const {
     const std::size_t rows = rewards.empty() ? 0 : rewards.size() / kLinesPerRow + 1;
     for (const Ref<Object>& row : _centerVerticalGroups | std::views::take(rows)) row->SetActive(true);
 
@@ -40,6 +40,7 @@ void BoxStage::CountRewards(const Rewards& rewards) const {
         const auto icon = std::ranges::find(_centerRewardIconGroups, type, &BoxOpenRewardIconInfo::_rewardType);
         line._group->SetActive(true);
         line._iconImage->sprite = icon == _centerRewardIconGroups.end() ? nullptr : icon->_iconSprite;
+        line._iconImage->SetEnabled(line._iconImage->sprite != nullptr);
         line._textCountAnimation->Initialize();
         line._textCountAnimation->SetCount(amount, true);
     }

@@ -44,7 +44,7 @@ protected:
     // Ends when the lid is off.
     Routine OpenBox() const;
     void RevealRewards(const Rewards& rewards) const;
-    void CountRewards(const Rewards& rewards) const;
+    void CenterRewardUpdate(const Rewards& rewards) const;
 };
 
 }  // namespace SW

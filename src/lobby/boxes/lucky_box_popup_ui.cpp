@@ -9,10 +9,14 @@
 namespace SW {
 
 void LuckyBoxPopupUI::Open(CloseCallback onCloseCallback) {
-    ShutBox();
-    SetReward();
+    Init();
     _onCloseCallback = std::move(onCloseCallback);
     Show(Tie(this, [this] { StartRoutine(OpenAnimation()); }));
+}
+
+void LuckyBoxPopupUI::Init() {
+    ShutBox();
+    SetReward();
 }
 
 void LuckyBoxPopupUI::SetReward() {

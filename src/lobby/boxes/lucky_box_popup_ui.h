@@ -23,6 +23,7 @@ public:
     float _closePopupDelay = 1;
 
 private:
+    void Init();
     void SetReward();
     Rewards WonRewards() const;
     Routine OpenAnimation();

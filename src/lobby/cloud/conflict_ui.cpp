@@ -30,11 +30,6 @@ void ConflictUI::OpenPopUp() {
     Close();
 }
 
-void ConflictUI::Close() {
-    RemovePopUpIInterface();
-    Owner().Destroy();
-}
-
 void ConflictUI::ClosePopUp(bool isUnconditional) {
     if (isUnconditional) Close();
 }

@@ -30,7 +30,7 @@ public:
     static constexpr std::string_view RESOURCES_PATH = "UI/ConflictPopup/ConflictPopUI";
 
     void OpenPopUp();
-    void Close();
+    void Close() { HideAtOnce(); }
     void ClosePopUp(bool isUnconditional) override;
     void OnSelectCallback(int index);
     // Offers to quit.

@@ -77,7 +77,7 @@ void DataSyncPop::Init() {
     _autoSaveToggle->Show(OptionDataManager::Instance().AutoSave());
 
     const std::string stored = DataManager::PlayerInfo().StoreAccount, current = LocalPlayerId();
-    if (!_hasCloudCopy) {
+    if (!_cloudSaveData) {
         LoginManager::Instance().IsNewData = false;
     } else if (!stored.empty() && !current.empty() && stored != current) {
         logf("계정이 변경됨! 이전 계정: {0}, 현재 계정: {1}", stored, current);
@@ -95,11 +95,10 @@ void DataSyncPop::ShowDeviceSave() {
 }
 
 void DataSyncPop::ReloadCloudCopy() {
-    const std::optional<LocalGameData> copy = LoadCloudCopy();
-    _hasCloudCopy = copy.has_value();
-    _downloadImage->color = _downloadColors[copy ? 0 : 1];
-    if (!copy) return _cloudColumn.ShowNone();
-    const LocalPlayerInfoData& player = copy->GetPlayerInfoData();
+    _cloudSaveData = LoadCloudCopy();
+    _downloadImage->color = _downloadColors[_cloudSaveData ? 0 : 1];
+    if (!_cloudSaveData) return _cloudColumn.ShowNone();
+    const LocalPlayerInfoData& player = _cloudSaveData->GetPlayerInfoData();
     ShowSave(_cloudColumn, {.level = player.Level,
                             .rubies = player.RealRuby + player.EventRuby,
                             .gold = player.RealGold + player.EventGold,
@@ -123,7 +122,7 @@ void DataSyncPop::UpLoad() {
 }
 
 void DataSyncPop::OnClickDownLoad() {
-    if (!_hasCloudCopy) return;
+    if (!_cloudSaveData) return;
     MessageBoxConfirmCancel(GetDescription("POPUP_SAVE_DATA_DEVICE_MSG"), BIND(this, DataSyncPop::DownLoad));
 }
 

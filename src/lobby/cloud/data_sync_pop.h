@@ -1,8 +1,10 @@
 // Shows the device's save beside its cloud copy, moves either over the other, and switches auto-save.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "data/save/local_game_data.h"
 #include "lobby/cloud/save_summary.h"
 #include "lobby/options/animated_switch.h"
 #include "sdk/cloud/cloud_store.h"
@@ -41,7 +43,7 @@ private:
     void DownLoad();
     void SwitchAutoSave(bool on);
 
-    bool _hasCloudCopy = false;
+    std::optional<LocalGameData> _cloudSaveData;
     // The loading block of an upload may end.
     bool _syncDataLoadingBlock = false;
     // The first success since the opening, or since the last upload, has been handled.

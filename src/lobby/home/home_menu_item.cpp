@@ -21,7 +21,7 @@ constexpr int kGlobalRankingSize = 100;
 void HomeMenuItem::LoadMenuItem() {
     ShowDefaultSong();
     _HomeBottomUICtrl->LoadData();
-    SetPlayServiceUI();
+    SetPlayServiceUI(GameServicePlatForm::PlayService);
 }
 
 void HomeMenuItem::ShowDefaultSong() {
@@ -42,7 +42,13 @@ void HomeMenuItem::OnClickPlay() {
     SongStart::Play(_defaultMusicIndex, "Home");
 }
 
-void HomeMenuItem::SetPlayServiceUI() {
+void HomeMenuItem::SetPlayServiceUI(GameServicePlatForm platform) {
+    const auto setIcon = [index = static_cast<std::size_t>(platform)](Ref<engine::Image> icon, const auto& sprites) {
+        if (index < sprites.size()) icon->sprite = sprites[index];
+    };
+    setIcon(_playServiceMainIconImg, _playServiceMainIconSpr);
+    setIcon(_achievemnetsIconImg, _achievementsIconSpr);
+    setIcon(_leaderBoardIconImg, _leaderBoardIconSpr);
     _playServiceMenuObj->DisAppearAction(0, 0, {}, AlphaObjectState::FadeOut);
     _PlayServiceMenuOpenState = PlayServiceActiveState::Disable;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/skeleton.h"
+#include "engine/draw/image.h"
 #include "engine/text/text.h"
 #include "lobby/home/home_scroll_controller.h"
 #include "lobby/navigation/base_lobby_menu_item.h"
@@ -16,6 +17,7 @@ class SongTitle;
 
 class HomeMenuItem : public BaseLobbyMenuItem, public IPacketCallbackBase {
 public:
+    enum class GameServicePlatForm { PlayService, GameCenter };
     // None while the menu moves.
     enum class PlayServiceActiveState { None, Enable, Disable };
 
@@ -41,11 +43,14 @@ public:
     Ref<SongTitle> _musicTitle;
     Ref<engine::Text> _musicArtist;
     Ref<AppearDisappearMoveObject> _playServiceMenuObj;
+    Ref<engine::Image> _playServiceMainIconImg, _achievemnetsIconImg, _leaderBoardIconImg;
+    // By GameServicePlatForm. A platform without a sprite keeps the icon as it is.
+    std::vector<engine::SpriteRef> _playServiceMainIconSpr, _achievementsIconSpr, _leaderBoardIconSpr;
     Ref<HomeScrollController> _HomeBottomUICtrl;
 
 private:
     void ShowDefaultSong();
-    void SetPlayServiceUI();
+    void SetPlayServiceUI(GameServicePlatForm platform);
 
     int _defaultMusicIndex = 1;
     PlayServiceActiveState _PlayServiceMenuOpenState = PlayServiceActiveState::Disable;

@@ -58,19 +58,24 @@ void AddNextSong(HomeMenuItem& page, Node stage) {
 void AddServiceMenu(HomeMenuItem& page, Node stage) {
     constexpr float kTop = 76;
     const IconButtonOptions look{.size = kServiceButton, .face = theme::kInk.WithAlpha(0.55f), .ink = theme::kCream};
-    const Ref<Object> window = Put(stage, AtTopRight(theme::kGap, kTop + kServiceButton), Box(kServiceButton, 2 * kServiceStep));
+    const Ref<Object> window =
+        Put(stage, AtTopRight(theme::kGap, kTop + kServiceButton), Box(kServiceButton, 2 * kServiceStep));
     window->Add<engine::RectMask>();
     const Ref<Object> entries = Group(window, "ServiceMenu");
     const std::array buttons{
-        Put(entries, AtTop(theme::kSmallGap), IconButton(icon::kStar, BIND(page, HomeMenuItem::OnClickAchievements), look)),
+        Put(entries, AtTop(theme::kSmallGap),
+            IconButton(icon::kStar, BIND(page, HomeMenuItem::OnClickAchievements), look)),
         Put(entries, AtBottom(), IconButton(icon::kRanking, BIND(page, HomeMenuItem::OnClickLeaderBoard), look))};
 
     page._playServiceMenuObj = SlidingIn(entries, {0, 2 * kServiceStep + theme::kSmallGap});
     for (const ButtonParts& button : buttons) page._playServiceMenuObj->_fadeImage.emplace_back(button.icon);
 
-    Put(stage, AtTopRight(theme::kGap, kTop),
-        IconButton(icon::kTrophy, BIND(page, HomeMenuItem::OnClickPlayService),
-                   {.size = kServiceButton, .face = look.face, .ink = theme::kGold}));
+    page._playServiceMainIconImg = Put(stage, AtTopRight(theme::kGap, kTop),
+                                       IconButton(icon::kTrophy, BIND(page, HomeMenuItem::OnClickPlayService),
+                                                  {.size = kServiceButton, .face = look.face, .ink = theme::kGold}))
+                                       .icon;
+    page._achievemnetsIconImg = buttons[0].icon;
+    page._leaderBoardIconImg = buttons[1].icon;
 }
 
 void AddOffers(Ref<HomeMenuItem> page, Node content) {

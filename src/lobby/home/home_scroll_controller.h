@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/commands/play_data_listener.h"
+#include "lobby/navigation/find_in_scene.h"
 #include "lobby/songs/previewing_list.h"
 #include "services/server/packet_listener.h"
 
@@ -21,6 +22,8 @@ class HomeScrollController : public PreviewingList<HomeScrollItemInfo>,
                              public IPlayDataCallbackBase,
                              public IPacketCallbackBase {
 public:
+    static Ref<HomeScrollController> Instance() { return FindInScene<HomeScrollController>(); }
+
     void LoadData();
     void RefreshContents() { RefreshContentList(); }
     float CellHeightAtIndex(int index) override;

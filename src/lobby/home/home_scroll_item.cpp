@@ -22,7 +22,7 @@ namespace SW {
 
 void HomeScrollItem::UpdateContent(const HomeScrollItemInfo& itemData) {
     _currentData = itemData;
-    UpdateUI();
+    SetUI();
 }
 
 void HomeScrollItem::SelectContent(int index) {
@@ -30,9 +30,13 @@ void HomeScrollItem::SelectContent(int index) {
     _specialCard->ShowPreview(_currentData.isPrevPlay);
 }
 
-void HomeScrollItem::UpdateUI() {
+void HomeScrollItem::Init() {
     _rouletRemainTimeCoroutine.Stop();
     for (const auto& [type, look] : _listObj) look->SetActive(type == _currentData.Type);
+}
+
+void HomeScrollItem::SetUI() {
+    Init();
     switch (_currentData.Type) {
         case HomeListType::FBLogin:
             return SetLoginUI();
@@ -56,6 +60,7 @@ void HomeScrollItem::SetSpecialMusic() {
     const auto instrument = static_cast<std::size_t>(song->instrumentType);
     if (song->SpecialFeatured > 0 && instrument < _sfListBgSprites.size()) {
         _specialCard->_listBgImage->sprite = _sfListBgSprites[instrument];
+        _specialCard->_listBgImage->SetEnabled(true);
     }
     _specialCard->ShowPreview(_currentData.isPrevPlay);
 }

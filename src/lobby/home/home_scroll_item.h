@@ -22,7 +22,7 @@ public:
     void UpdateContent(const HomeScrollItemInfo& itemData) override;
     void SelectContent(int index) override;
     void RefreshContent() override { UpdateUI(); }
-    void UpdateUI();
+    void UpdateUI() { SetUI(); }
 
     void OnClickPreviewMusicPlay();
     void OnClickAdVideoPlay(ADLocationType location);
@@ -48,6 +48,8 @@ public:
     Ref<HomeRankingRow> _rankingRow;
 
 private:
+    void Init();
+    void SetUI();
     void SetSpecialMusic();
     void SetADRubyUI();
     void SetRouletUI();

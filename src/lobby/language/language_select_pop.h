@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/language/language_type.h"
+#include "lobby/navigation/find_in_scene.h"
 #include "ui/lists/table_view_controller.h"
 #include "ui/popup/popup.h"
 
@@ -10,6 +11,8 @@ namespace SW {
 // Its rows are language numbers.
 class LanguageScrollController : public TableViewController<int> {
 public:
+    static Ref<LanguageScrollController> Instance() { return FindInScene<LanguageScrollController>(); }
+
     void LoadData();
     // Unlike the options' popup, it keeps the font and tells no listener.
     void ChangeLanguage(LanguageType language);

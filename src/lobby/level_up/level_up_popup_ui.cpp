@@ -43,12 +43,11 @@ void ShowAmount(const LevelUpPopupUI::RewardParts& reward, int amount) {
 }  // namespace
 
 void LevelUpPopupUI::Open(int rewardGold, int rewardAp, CloseCallback onClose) {
-    Owner().SetActive(true);
+    ShowAtOnce();
     _onCloseCallback = std::move(onClose);
     Init();
     _rewardGold = rewardGold;
     _rewardAp = rewardAp;
-    AddPopUpIInterface();
     StartRoutine(RewardPage());
 }
 
@@ -56,7 +55,7 @@ void LevelUpPopupUI::Init() {
     SetAllActive(
         {_closeButton, _adButton, _rewardGroup, _newMusicGroup, _groupSkeleton->Owner(), _coin.mover, _ap.mover},
         false);
-    SetAllActive({_mainUIGroup, _bgImage->Owner(), _window}, true);
+    _window->SetActive(true);
     _curPage = PopupPageType::Reward;
     _isValidClose = false;
     _isAdReward = false;
@@ -135,8 +134,7 @@ Routine LevelUpPopupUI::PointAnimation(int gold, int ap) {
     RaisePoints(_ap);
     co_await Seconds(_goodsAlphaEndWaitTime);
     _myGold->AddGold(gold, true);
-    // The refill count-down may have redrawn the widget with the reward in it already.
-    _myAP->SetUI(DataManager::PlayerInfo().Ap, true);
+    _myAP->AddAp(ap, true);
     co_await Seconds(_goodsCountWaitTime);
 }
 
@@ -202,12 +200,11 @@ void LevelUpPopupUI::ClosePopUp(bool isUnconditional) {
 }
 
 void LevelUpPopupUI::Close() {
-    if (std::exchange(_isClosed, true)) return;
+    if (!IsShown()) return;
     StopAllRoutines();
     GrantAp();
-    RemovePopUpIInterface();
+    HideAtOnce();
     _onCloseCallback(_rewardAp, _rewardGold, _isAdReward);
-    Owner().Destroy();
 }
 
 }  // namespace SW

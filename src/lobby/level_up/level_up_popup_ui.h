@@ -92,7 +92,6 @@ private:
     bool _adWaitFlag = false;
     int _grantedAp = 0;
     bool _isValidClose = false;
-    bool _isClosed = false;
     PressLock _btnOneTimePushCheck;
     CloseCallback _onCloseCallback;
     std::vector<Ref<LevelUpNewMusicInfoItem>> _musicList;

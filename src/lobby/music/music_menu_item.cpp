@@ -22,6 +22,10 @@ void MusicMenuItem::OnFirstFrame() {
 void MusicMenuItem::LoadMenuItem() {
     // The wallet changes on the other pages too.
     UpdateNotyIcon();
+    SetTabMenu();
+}
+
+void MusicMenuItem::SetTabMenu() {
     OnClickTab(SWUtility::GlobalValueUtility::gSelectedLobyTabMenu());
 }
 

@@ -18,6 +18,8 @@ public:
     using TabMenuType = SW::TabMenuType;
 
     void LoadMenuItem() override;
+    // Selects the tab that was shown last.
+    void SetTabMenu();
     // Also for the tab that is shown: its list is built anew.
     void OnClickTab(TabMenuType menu) { SelectTab(menu, GetScrollVerticalPos(menu)); }
     void SelectTab(TabMenuType menu, float verticalPosition);
@@ -26,7 +28,8 @@ public:
     void UpdateContentsUI(TabMenuType menu, float verticalPosition);
     void UpdateNotyIcon();
 
-    PlayDataBindings BindPlayData() override { return {LOBBY::UNLOCK_SPECIAL_MUSIC}; }
+    // Rubies spent on AP change what the player can afford too.
+    PlayDataBindings BindPlayData() override { return {LOBBY::UNLOCK_SPECIAL_MUSIC, LOBBY::CHARGE_AP}; }
     void PlayDataResultCallback(PlayDataCode code, short result) override;
     void OnFirstFrame() override;
 

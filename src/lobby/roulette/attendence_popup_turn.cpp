@@ -46,11 +46,27 @@ bool AttendencePopupUI::RunMission(MissionCategory category) {
 }
 
 void AttendencePopupUI::StartSpin() {
-    if (!RunMission(MissionCategory::DailyRewardRoulette)) _isruletStart = false;
+    _isruletStart = _owesStamp = _owesCoolDown = RunMission(MissionCategory::DailyRewardRoulette);
 }
 
 void AttendencePopupUI::StartStamp() {
+    _owesStamp = false;
     if (!RunMission(MissionCategory::DailyRewardLogin)) StartRoutine(EndTurn());
+}
+
+// The day's first spin has none.
+void AttendencePopupUI::StartCoolDown() {
+    if (!std::exchange(_owesCoolDown, false) || GetCurAttendenceindex() <= 1) return;
+    DataManager::PlayerInfo().InitNextRouletUseTime();
+    OffLineDataManager::Instance().SaveGameData();
+}
+
+// The prize is saved as the wheel starts, so a turn that is cut short must still use up its spin.
+void AttendencePopupUI::SettleTurn() {
+    RemovePlayDataBaseCallback();
+    StopAllRoutines();
+    if (std::exchange(_owesStamp, false)) RunMission(MissionCategory::DailyRewardLogin);
+    StartCoolDown();
 }
 
 void AttendencePopupUI::TestRoulet() {
@@ -91,6 +107,10 @@ Routine AttendencePopupUI::Spin(const AttendanceInfoCSVData* prize) {
 
     _rotationRuletEuler = StopAngle(_rotationRuletEuler, prize->RouletMinDegree, prize->RouletMaxDegree);
     _ruletBodyTransform->localAngles.z = _rotationRuletEuler;
+    co_await SetRouletResult(prize);
+}
+
+Routine AttendencePopupUI::SetRouletResult(const AttendanceInfoCSVData* prize) {
     SoundManagerEntryExtension::Play(FXSound::RouletStop);
     _ruletLightSkeleton->Play("result", {.loop = true});
     _ruletStarSkeleton->Play("result");
@@ -112,7 +132,7 @@ engine::Tween AttendencePopupUI::FadeDivide(float from, float to, float seconds)
 
 Routine AttendencePopupUI::ShowPrize(const AttendanceInfoCSVData* prize) {
     co_await EndOf(FadeDivide(0, kDivideAlpha, kAppearSeconds));
-    co_await ShowCenterReward(prize);
+    co_await SetCenterRewardAppear(prize);
     StartStamp();
 }
 
@@ -135,12 +155,12 @@ Routine AttendencePopupUI::ShowStamp(int box, int index) {
         AnalyticsManager::Instance()->LogEvent("Attandence_Roulet");
         AnalyticsManager::Instance()->LogEvent(base::Format("Attandence_Roulet_{0}", box + 1));
         co_await Seconds(GetAnimationTime(stamp, "stamp"));
-        co_await ShowCenterReward(RewardRow(index));
+        co_await SetCenterRewardAppear(RewardRow(index));
     }
     co_await EndTurn();
 }
 
-Routine AttendencePopupUI::ShowCenterReward(const AttendanceInfoCSVData* row) {
+Routine AttendencePopupUI::SetCenterRewardAppear(const AttendanceInfoCSVData* row) {
     if (!row) co_return;
     const int icon = static_cast<int>(row->rewardType) - static_cast<int>(AttendanceRewardType::Ap);
     if (icon < 0 || icon >= std::ssize(_centerRewardIconSprites)) {
@@ -156,6 +176,11 @@ Routine AttendencePopupUI::ShowCenterReward(const AttendanceInfoCSVData* row) {
     _centerRewardValueTxt->Initialize();
     _centerRewardValueTxt->SetCount(row->rewardValue, true);
     co_await Seconds(_centerRewardValueTxt->_animationTime + kRewardHoldSeconds);
+    co_await SetCenterRewardDisAppear();
+}
+
+Routine AttendencePopupUI::SetCenterRewardDisAppear() {
+    const Ref<Object> group = _centerRewardScaleGroup;
 
     co_await EndOf(engine::tween::Scale(group, Vec3(0), kDisappearSeconds).With(engine::Ease::OutCubic));
     _centerRewardValueTxt->Initialize();
@@ -168,10 +193,7 @@ Routine AttendencePopupUI::EndTurn() {
     _divideBG->Owner().SetActive(false);
     _closeBtnGroup->SetActive(true);
     SetAttandenceIcon();
-    if (GetCurAttendenceindex() > 1) {
-        DataManager::PlayerInfo().InitNextRouletUseTime();
-        OffLineDataManager::Instance().SaveGameData();
-    }
+    StartCoolDown();
     SetStartButtonUI();
     _isruletStart = false;
     _isValidClose = true;

@@ -49,6 +49,8 @@ public:
     // For a game server that draws the rewards. The popup does not subscribe to them.
     PacketBindings BindPackets() override;
     void OnFrame() override;
+    void OnQuit() override { SettleTurn(); }
+    void OnDestroy() override { SettleTurn(); }
 
     // Grows and shrinks beside the main group.
     Ref<Object> _boardUIGroup;
@@ -88,13 +90,17 @@ private:
     void StartSpin();
     void InitRoulet();
     Routine Spin(const AttendanceInfoCSVData* prize);
+    Routine SetRouletResult(const AttendanceInfoCSVData* prize);
     Routine ShowPrize(const AttendanceInfoCSVData* prize);
     void StartStamp();
     // False when the command refused and so called nothing back.
     bool RunMission(Shared::Models::Dto::MissionCategory category);
     Routine ShowStamp(int box, int index);
-    Routine ShowCenterReward(const AttendanceInfoCSVData* row);
+    Routine SetCenterRewardAppear(const AttendanceInfoCSVData* row);
+    Routine SetCenterRewardDisAppear();
     Routine EndTurn();
+    void StartCoolDown();
+    void SettleTurn();
     engine::Tween FadeDivide(float from, float to, float seconds);
 
     OpenType _openType = OpenType::None;
@@ -104,6 +110,9 @@ private:
     // From the press to the end of the turn.
     bool _isruletStart = false;
     bool _isValidClose = true;
+    // What is left to do of a turn whose prize has been granted.
+    bool _owesStamp = false;
+    bool _owesCoolDown = false;
     // A mission command was called and has not answered.
     bool _awaitsAnswer = false;
     RoutineHandle _rouletRemainTimeCoroutine;

@@ -63,7 +63,7 @@ Routine LobbyScene::StartLobbyScene() {
     if (GameManager::SceneCtr()->PrevGeneralScene() == SceneType::Ingame) GlobalValueUtility::IsHighLightPlay() = false;
     SoundManagerEntryExtension::PlayAdv(FXSound::Default_BGM, 1, true);
     _lobbyMenuController->Init();
-    _bottomMenuUi->Init(FirstTab());
+    SetBottomMenu();
 
     FadeInOut::Instance()->FadeIn();
     co_await WaitSecond::Get(FadeInOut::Instance()->_fadeDurationTime);
@@ -71,6 +71,14 @@ Routine LobbyScene::StartLobbyScene() {
     co_await WaitSecond::Get(AppearDisAppearMaxdurationTime());
     _sceneLoadedDone = true;
 
+    co_await StartOtherAction();
+}
+
+void LobbyScene::SetBottomMenu() const {
+    _bottomMenuUi->Init(FirstTab());
+}
+
+Routine LobbyScene::StartOtherAction() const {
     OpenStartMusicPop();
     OpenAutoSaveCheckMsg();
     co_await OpenCrossPromo();

@@ -39,6 +39,9 @@ public:
 
 private:
     Routine StartLobbyScene();
+    void SetBottomMenu() const;
+    // What greets the player once the lobby has loaded.
+    Routine StartOtherAction() const;
     void OpenStartMusicPop() const;
     void OpenAutoSaveCheckMsg() const;
     static Routine OpenCrossPromo();

@@ -32,27 +32,20 @@ Routine ProbeNativeTracks() {
     analytics->LogEvent("Use_Wireless_AudioOut");
 }
 
-void LeaveTitle() {
-    const Action toLobby = [] { FadeToScene(SceneType::Lobby); };
-    if (SoundManager::Instance()->IsWirelessAudioOut()) {
-        SWUtility::MessageBoxUtility::MessageBoxConfirm(SWUtility::LanguageUtility::GetDescription("NO_WIRELESS_MSG"),
-                                                        toLobby, toLobby);
-    } else {
-        toLobby();
-    }
-    if (const auto notifications = NotificationManager::Instance()) notifications->ClearBadgeCount();
-}
-
 }  // namespace
 
 void TitleScene::OnFirstFrame() {
     SceneBase::OnFirstFrame();
-    OnDownloadStart();
-    SetTitleBI();
+    Init();
     AddListener();
     _titleBGM->SetClip(SoundManager::Instance()->GetAudioClip(FXSound::TitleBGM));
     _titleBGM->Play();
     StartRoutine(StartTitleScene());
+}
+
+void TitleScene::Init() const {
+    OnDownloadStart();
+    SetTitleBI();
 }
 
 void TitleScene::SetTitleBI() const {
@@ -82,7 +75,8 @@ void TitleScene::AddListener() {
 Routine TitleScene::StartTitleScene() {
     FadeInOut::Instance()->FadeIn();
     co_await WaitSecond::Get(FadeInOut::Instance()->_fadeDurationTime);
-    co_await Until([] { return AnalyticsManager::Instance()->IsInit() || AnalyticsManager::Instance()->IsCheckFailed(); });
+    co_await Until(
+        [] { return AnalyticsManager::Instance()->IsInit() || AnalyticsManager::Instance()->IsCheckFailed(); });
     co_await ProbeNativeTracks();
 
     LoginManager::Instance().StartLogin();
@@ -90,7 +84,18 @@ Routine TitleScene::StartTitleScene() {
     LoginManager::Instance().StopAllCoroutine();
 
     for (const Ref<AppearDisappearMoveObject>& mover : _appearDisappearObject) mover->AppearAction();
-    LeaveTitle();
+    StartOtherAction();
+}
+
+void TitleScene::StartOtherAction() {
+    const Action toLobby = [] { FadeToScene(SceneType::Lobby); };
+    if (SoundManager::Instance()->IsWirelessAudioOut()) {
+        SWUtility::MessageBoxUtility::MessageBoxConfirm(SWUtility::LanguageUtility::GetDescription("NO_WIRELESS_MSG"),
+                                                        toLobby, toLobby);
+    } else {
+        toLobby();
+    }
+    if (const auto notifications = NotificationManager::Instance()) notifications->ClearBadgeCount();
 }
 
 void TitleScene::OnDownloadStart() const {

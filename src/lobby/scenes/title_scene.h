@@ -34,10 +34,13 @@ public:
     Ref<engine::AudioSource> _titleBGM;
 
 private:
+    void Init() const;
     void SetTitleBI() const;
     // The listeners end with the scene.
     void AddListener();
     Routine StartTitleScene();
+    // Leaves for the lobby.
+    static void StartOtherAction();
 
     void OnLoadingMes(const std::string& msg) const { textLoading->SetText(msg); }
     void OnDownloadStart() const;

@@ -7,6 +7,7 @@
 #include "data/lookups/shop_info_utility.h"
 #include "data/player/data_manager.h"
 #include "frame/boot/game_manager.h"
+#include "lobby/navigation/find_in_scene.h"
 #include "services/ads/rewarded_offer.h"
 #include "ui/message/message_box_utility.h"
 
@@ -16,7 +17,7 @@ using SWUtility::ShopInfoUtility;
 using SWUtility::LanguageUtility::GetDescription;
 
 Ref<APChargePopupUI> APChargePopupUI::OfScene() {
-    return engine::SceneRoot().GetInChildren<APChargePopupUI>(/*includeInactive=*/true);
+    return FindInScene<APChargePopupUI>();
 }
 
 void APChargePopupUI::OpenPop() {

@@ -60,10 +60,15 @@ MusicLikeScrollItem::Look MusicLikeScrollItem::LookOf(const MusicInfoCSVData& so
 
 void MusicLikeScrollItem::UpdateContent(const MusicLikeScrollItemInfo& row) {
     _currentItem = row;
-    if (!row.musicInfo || !Owner().IsActiveInHierarchy()) return;
-    const Look look = LookOf(*row.musicInfo);
+    UpdateUI();
+}
+
+void MusicLikeScrollItem::UpdateUI() {
+    const MusicInfoCSVData* song = _currentItem.musicInfo;
+    if (!song || !Owner().IsActiveInHierarchy()) return;
+    const Look look = LookOf(*song);
     for (int index = 0; const Ref<SongCard>& card : _cards) card->Owner().SetActive(index++ == look);
-    if (look != None) _cards[look]->Show(*row.musicInfo);
+    if (look != None) _cards[look]->Show(*song);
 }
 
 void MusicLikeScrollItem::Init() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/utility/global_value_utility.h"
+#include "lobby/navigation/find_in_scene.h"
 #include "lobby/song_lists/song_list.h"
 #include "lobby/songs/stage_song_cards.h"
 #include "ui/lists/table_view_controller.h"
@@ -15,6 +16,8 @@ struct MusicLikeScrollItemInfo {
 class MusicLikeScrollController : public SongList<TableViewController<MusicLikeScrollItemInfo>> {
 public:
     MusicLikeScrollController() : SongList(SP_Music_Like, "MusicList_Like") {}
+
+    static Ref<MusicLikeScrollController> Instance() { return FindInScene<MusicLikeScrollController>(); }
 
     void LoadData(float verticalPosition);
     void UpdateSortUI();
@@ -41,7 +44,8 @@ public:
     static Look LookOf(const MusicInfoCSVData& song);
 
     void UpdateContent(const MusicLikeScrollItemInfo& row) override;
-    void RefreshContent() override { UpdateContent(_currentItem); }
+    void RefreshContent() override { UpdateUI(); }
+    void UpdateUI();
     void Init();
     // `dataindex` is a Look.
     void SetRankingUI(int musicindex, int dataindex);

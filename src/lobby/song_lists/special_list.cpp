@@ -28,8 +28,12 @@ void MusicSpecialScrollController::PlayDataResultCallback(PlayDataCode /*code*/,
 
 void MusicSpecialScrollItem::UpdateContent(const MusicSpecialScrollItemInfo& row) {
     _currentItem = row;
-    if (!row.musicInfo || !Owner().IsActiveInHierarchy()) return;
-    _card->Show(*row.musicInfo);
+    UpdateUI();
+}
+
+void MusicSpecialScrollItem::UpdateUI() {
+    if (!_currentItem.musicInfo || !Owner().IsActiveInHierarchy()) return;
+    _card->Show(*_currentItem.musicInfo);
     UpdatePlayMusic();
 }
 

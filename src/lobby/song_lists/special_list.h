@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/commands/play_data_listener.h"
+#include "lobby/navigation/find_in_scene.h"
 #include "lobby/song_lists/song_list.h"
 #include "lobby/songs/previewing_list.h"
 #include "lobby/songs/special_song_card.h"
@@ -18,11 +19,14 @@ class MusicSpecialScrollController : public SongList<PreviewingList<MusicSpecial
 public:
     MusicSpecialScrollController() : SongList(SP_Music_Special, "MusicList_Special") {}
 
+    static Ref<MusicSpecialScrollController> Instance() { return FindInScene<MusicSpecialScrollController>(); }
+
     void LoadData(float verticalPosition);
     void RefreshContents() { RefreshContentList(); }
     float CellHeightAtIndex(int /*index*/) override { return _baseHeight; }
 
-    PlayDataBindings BindPlayData() override { return {LOBBY::UNLOCK_SPECIAL_MUSIC}; }
+    // Rubies spent on AP change what the player can afford too.
+    PlayDataBindings BindPlayData() override { return {LOBBY::UNLOCK_SPECIAL_MUSIC, LOBBY::CHARGE_AP}; }
     void PlayDataResultCallback(PlayDataCode code, short result) override;
     void OnWake() override;
 
@@ -32,8 +36,9 @@ public:
 class MusicSpecialScrollItem : public TableViewCell<MusicSpecialScrollItemInfo> {
 public:
     void UpdateContent(const MusicSpecialScrollItemInfo& row) override;
-    void RefreshContent() override { UpdateContent(_currentItem); }
+    void RefreshContent() override { UpdateUI(); }
     void SelectContent(int index) override;
+    void UpdateUI();
     void Init();
     void UpdatePlayMusic() { _card->ShowPreview(_currentItem.isPrevPlay); }
     void SetRankingUI(int /*musicindex*/) { _card->HideRank(); }

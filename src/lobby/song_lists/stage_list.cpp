@@ -67,6 +67,10 @@ float MusicListScrollController::CellHeightAtIndex(int index) {
 
 void MusicListScrollItem::UpdateContent(const MusicScrollItemInfo& row) {
     _currentData = row;
+    SetUI(row);
+}
+
+void MusicListScrollItem::SetUI(const MusicScrollItemInfo& row) {
     if (!Owner().IsActiveInHierarchy()) return;
     _normalCard->Owner().SetActive(row.Type == MusicListType::Normal);
     _secretCard->Owner().SetActive(row.Type == MusicListType::Secreat);

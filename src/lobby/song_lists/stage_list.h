@@ -1,6 +1,7 @@
 // The stage songs, level group by level group.
 #pragma once
 
+#include "lobby/navigation/find_in_scene.h"
 #include "lobby/song_lists/song_list.h"
 #include "lobby/songs/stage_song_cards.h"
 #include "ui/lists/table_view_controller.h"
@@ -24,6 +25,8 @@ struct MusicScrollItemInfo {
 class MusicListScrollController : public SongList<TableViewController<MusicScrollItemInfo>> {
 public:
     MusicListScrollController() : SongList(SP_Music_Stage, "MusicList_Stage") {}
+
+    static Ref<MusicListScrollController> Instance() { return FindInScene<MusicListScrollController>(); }
 
     void LoadData(float verticalPosition);
     float CellHeightAtIndex(int index) override;
@@ -61,6 +64,7 @@ public:
     Ref<UI::CommonText> _groupLVtxt;
 
 private:
+    void SetUI(const MusicScrollItemInfo& row);
     void ShowSong(const MusicInfoCSVData& song);
     void ShowGroupFrame();
 

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "data/commands/lobby_play_data.h"
-#include "data/lookups/key_value_info_utility.h"
 #include "data/lookups/music_info_utility.h"
-#include "data/player/data_manager.h"
 #include "frame/utility/constant_utility.h"
+#include "lobby/songs/song_actions.h"
 #include "lobby/wallet/song_start.h"
 #include "services/ads/rewarded_offer.h"
 #include "ui/overlay/fade_in_out.h"
@@ -43,17 +42,18 @@ void SecretMusicUnLockPop::InitMusiInfo(int musicIndex) {
 }
 
 int SecretMusicUnLockPop::RemainAdCountInit(int musicIndex) {
-    const GameData::MusicInfo* record = DataManager::PlayerInfo().MusicInfo.GetMusicInfo(musicIndex);
-    const int count =
-        record ? record->RemainAdCount : SWUtility::KeyValueInfoUtility::GetValue<int>("SECRET_BOX_AD_COUNT");
+    const int count = SecretAdsStillNeeded(musicIndex);
     _adRemainCountObj->SetActive(count > 0);
     _adRemainCount->SetText(std::to_string(count));
     return count;
 }
 
 void SecretMusicUnLockPop::OnClickPlay() {
-    if (!_adLock.Take()) return;
-    OfferRewardedAd(*this, RewardAdType::SecretMusicBox, BIND(this, SecretMusicUnLockPop::PlayAdResultProc),
+    if (_adLock.Take()) PlayRewardAdVideo(RewardAdType::SecretMusicBox);
+}
+
+void SecretMusicUnLockPop::PlayRewardAdVideo(RewardAdType type) {
+    OfferRewardedAd(*this, type, BIND(this, SecretMusicUnLockPop::PlayAdResultProc),
                     Tie(this, [this] { _adLock.Release(); }));
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "services/ads/ad_manager.h"
 #include "ui/controls/press_lock.h"
 #include "ui/popup/popup.h"
 
@@ -36,6 +37,7 @@ public:
     Ref<Object> _closeBtnGroupObj;
 
 private:
+    void PlayRewardAdVideo(RewardAdType type);
     void PlayAdResultProc();
 
     int _curMusicIndex = 0;

@@ -1,6 +1,9 @@
 #include "lobby/songs/song_actions.h"
 
+#include <algorithm>
+
 #include "data/commands/lobby_play_data.h"
+#include "data/lookups/key_value_info_utility.h"
 #include "data/player/data_manager.h"
 #include "lobby/songs/song_card.h"
 #include "lobby/wallet/song_start.h"
@@ -23,6 +26,12 @@ bool SetSongLike(SongCard& card, int musicIndex, bool isLike) {
 
 bool ToggleSongLike(SongCard& card, int musicIndex) {
     return SetSongLike(card, musicIndex, !IsSongLiked(musicIndex));
+}
+
+int SecretAdsStillNeeded(int musicIndex) {
+    const int required = SWUtility::KeyValueInfoUtility::GetValue<int>("SECRET_BOX_AD_COUNT");
+    const GameData::MusicInfo* record = DataManager::PlayerInfo().MusicInfo.GetMusicInfo(musicIndex);
+    return record ? std::min(record->RemainAdCount, required) : required;
 }
 
 void WatchSecretBoxAd(Component& row, int musicIndex, Action watched) {

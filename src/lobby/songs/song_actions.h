@@ -12,6 +12,9 @@ bool IsSongLiked(int musicIndex);
 bool SetSongLike(SongCard& card, int musicIndex, bool isLike);
 bool ToggleSongLike(SongCard& card, int musicIndex);
 
+// At most the configured number, which may have been lowered since the song's record was made.
+int SecretAdsStillNeeded(int musicIndex);
+
 // Both offer a rewarded advertisement; what follows it ends with `row`.
 // `watched` runs once the secret song needs one advertisement fewer.
 void WatchSecretBoxAd(Component& row, int musicIndex, Action watched);

@@ -59,8 +59,7 @@ void SpecialSongCard::ShowPrice(const MusicInfoCSVData& song) {
 }
 
 void SpecialSongCard::ShowHighlight(const MusicInfoCSVData& song) {
-    const auto hasPlay = [index = song.Index] { return SpecialSongs().IsValidHighlightPlay(index); };
-    if (hasPlay()) {
+    if (SpecialSongs().IsValidHighlightPlay(song.Index)) {
         const GameData::SpecialMusicInfo* state = SpecialSongs().GetSpecialMusicInfo(song.Index);
         const int plays = state ? state->HighlightPlayCount : SWUtility::MusicInfoUtility::DefaultHighlightPlayCount();
         _activeAdBtnObject->SetActive(true);
@@ -68,12 +67,17 @@ void SpecialSongCard::ShowHighlight(const MusicInfoCSVData& song) {
         _highlightPlayCountText->SetText(base::ToString(plays));
         return;
     }
-    _highlightRemaindTimeGroup->SetActive(true);
-    const auto remaining = [index = song.Index] {
+    _inactiveRemaindTimeCoroutine = StartRoutine(CheckhighlightPlayTime(&song));
+}
+
+Routine SpecialSongCard::CheckhighlightPlayTime(const MusicInfoCSVData* song) {
+    const int index = song->Index;
+    const auto remaining = [index] {
         return SpecialSongs().GetSpecialMusicInfo(index)->NextHighlightPlayRemaindTime();
     };
-    _inactiveRemaindTimeCoroutine =
-        StartRoutine(CountDown(_highlightRemaindTimeText, remaining, hasPlay, [this, &song] { Show(song); }));
+    const auto hasPlay = [index] { return SpecialSongs().IsValidHighlightPlay(index); };
+    _highlightRemaindTimeGroup->SetActive(true);
+    co_await CountDown(_highlightRemaindTimeText, remaining, hasPlay, [this, song] { Show(*song); });
 }
 
 }  // namespace SW

@@ -33,6 +33,7 @@ public:
 private:
     void ShowPrice(const MusicInfoCSVData& song);
     void ShowHighlight(const MusicInfoCSVData& song);
+    Routine CheckhighlightPlayTime(const MusicInfoCSVData* song);
 
     RoutineHandle _inactiveRemaindTimeCoroutine;
 };

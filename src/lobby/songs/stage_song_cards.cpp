@@ -1,10 +1,7 @@
 #include "lobby/songs/stage_song_cards.h"
 
-#include <algorithm>
-
 #include "data/language/language_utility.h"
-#include "data/lookups/key_value_info_utility.h"
-#include "data/player/data_manager.h"
+#include "lobby/songs/song_actions.h"
 #include "lobby/songs/song_title.h"
 #include "ui/rendering/skeleton_utility.h"
 
@@ -15,18 +12,11 @@ std::string RequiredLevelText(int level) {
     return SWUtility::LanguageUtility::GetDescriptionFormat("MUSICLIST_REQLV", level);
 }
 
-// A record that a like has made starts at a count of its own, of which only the configured number is asked for.
-int AdsStillNeeded(int musicIndex) {
-    const int required = SWUtility::KeyValueInfoUtility::GetValue<int>("SECRET_BOX_AD_COUNT");
-    const GameData::MusicInfo* record = DataManager::PlayerInfo().MusicInfo.GetMusicInfo(musicIndex);
-    return record ? std::min(record->RemainAdCount, required) : required;
-}
-
 }  // namespace
 
 void SecretSongCard::Show(const MusicInfoCSVData& song) {
     SetOpen(true);
-    const int ads = AdsStillNeeded(song.Index);
+    const int ads = SecretAdsStillNeeded(song.Index);
     _musicPlayButtonGroup->SetActive(ads <= 0);
     _adPlayButtonGroup->SetActive(ads > 0);
     _adRemainNumText->SetText(base::ToString(ads));

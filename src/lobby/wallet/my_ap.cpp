@@ -36,6 +36,11 @@ void MyAP::SetUI(int value, bool isAnimation) {
     }
 }
 
+void MyAP::AddAp(int addValue, bool isAnimation) {
+    // A refill may have redrawn the widget with the gain in it already.
+    SetUI(std::min(ShownCount() + addValue, DataManager::PlayerInfo().Ap), isAnimation);
+}
+
 void MyAP::ForceSetUI(int value) {
     _countTxt->SetText(TextAtRest(value));
 }

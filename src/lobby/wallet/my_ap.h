@@ -14,7 +14,8 @@ public:
     MyAP() : WalletWidget(Currency::Ap) {}
 
     void SetUI(int value, bool isAnimation) override;
-    void AddAp(int addValue, bool isAnimation) { AddShown(addValue, isAnimation); }
+    // Shows a gain that has been granted.
+    void AddAp(int addValue, bool isAnimation);
     // Writes the text alone.
     void ForceSetUI(int value);
     // Applies the charges that fell due while nothing counted.

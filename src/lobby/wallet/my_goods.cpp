@@ -1,11 +1,16 @@
 #include "lobby/wallet/my_goods.h"
 
+#include "frame/boot/login_manager.h"
 #include "play/sound/sound_manager_entry_extension.h"
 
 namespace SW {
 
 void MyGoods::SoundCount() {
     if (const Ref<MyGoods> goods = Global<Ref<MyGoods>>()) goods->PlayGoodsCountSound();
+}
+
+Routine MyGoods::SetGoodsInfo() {
+    co_await Until([] { return LoginManager::Instance().IsLoginProcessSuccess(); });
 }
 
 void MyGoods::OnWake() {

@@ -12,6 +12,14 @@ public:
 
     void PlayGoodsCountSound();
 
+    // Ends once the start-up process has succeeded.
+    static Routine SetGoodsInfo();
+    // The widgets draw themselves, so these have nothing to do.
+    void RefreshGoods() {}
+    void RefreshRuby() {}
+    void RefreshGold() {}
+    void RefreshLevel() {}
+
     void OnWake() override;
     void OnFirstFrame() override;
 

@@ -1,6 +1,8 @@
 #include "base/files.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "data/options/option_data_manager.h"
+#include "frame/boot/login_manager.h"
+#include "lobby/cloud/conflict_ui.h"
 #include "lobby/cloud/data_sync_pop.h"
 #include "lobby/options/option_menu_item.h"
 #include "pages_fixture.h"
@@ -90,6 +92,39 @@ TEST_F(CloudSave, AFailedUploadSaysSoAndReleasesTheScreen) {
     Confirm("could not be reached");
     EXPECT_FALSE(IsLoading());
     EXPECT_EQ(CloudLevel(), "-");
+}
+
+TEST_F(CloudSave, AFullCloudSaysSoAndKeepsNothing) {
+    StartInPopup();
+    Store().failures.quotaExceeded = true;
+    Upload();
+    // The backup and the popup each report it, and then the synchronisation fails.
+    for (const char* message : {"storage is full", "storage is full", "could not be reached"}) Confirm(message);
+    EXPECT_THAT(Popups(), testing::ElementsAre("DataSyncPop"));
+    EXPECT_FALSE(IsLoading());
+    EXPECT_FALSE(Shows("Saved to the cloud."));
+    EXPECT_EQ(CloudLevel(), "-");
+}
+
+TEST_F(CloudSave, TheAccountChooserMarksOneRowAndEndsTheStartUpStepAsItOpens) {
+    StartOn(SW::BottomMenuType::BM_Option);
+    const auto chooser = SW::ConflictUI::CreatePopup();
+    for (const int index : {0, 1}) {
+        const auto row = chooser->_items.emplace_back(SW::BuildConflictItem());
+        row->Init(index, BIND(chooser, SW::ConflictUI::OnSelectCallback));
+        row->Show("player", {.level = 3, .gold = 1200});
+        row->OnClickSelect();
+    }
+    EXPECT_FALSE(chooser->_items[0]->_checkMark->IsActive());
+    EXPECT_TRUE(chooser->_items[1]->_checkMark->IsActive());
+    EXPECT_EQ(chooser->_selectItem->_column.counts[1]->GetText(), "1,200");
+
+    SW::LoginManager::Instance().CheckConflictIDProcessDone = false;
+    chooser->OpenPopUp();
+    Step();
+    EXPECT_TRUE(SW::LoginManager::Instance().CheckConflictIDProcessDone);
+    EXPECT_FALSE(chooser);
+    EXPECT_THAT(Popups(), testing::IsEmpty());
 }
 
 TEST_F(CloudSave, WithoutACloudOrTheGameServicesTheScreenIsNotHeld) {

@@ -2,13 +2,15 @@
 #pragma once
 
 #include <algorithm>
-#include <regex>
 
 #include "frame/utility/global_value_utility.h"
 #include "support/ads.h"
 #include "support/journey_test.h"
+#include "support/listed_songs.h"
 
 namespace pages {
+
+using support::ListedSongs;
 
 class PagesTest : public support::JourneyTest {
 protected:
@@ -35,21 +37,6 @@ protected:
     }
 
     static std::ptrdiff_t Count(std::string_view button) { return std::ranges::count(Buttons(), button); }
-    // The numbers of the song titles on the screen, from the top: "1 3 S2".
-    static std::string ListedSongs() {
-        std::vector<playtest::ShownText> texts = playtest::ShownTexts();
-        std::ranges::sort(texts, {}, [](const playtest::ShownText& text) { return text.rect.y; });
-        const std::regex title(R"((S?\d+)\. .*)");
-        std::string numbers, last;
-        for (const playtest::ShownText& text : texts) {
-            std::smatch match;
-            // A running title has a copy beside it.
-            if (text.text == last || !std::regex_match(text.text, match, title)) continue;
-            numbers += (numbers.empty() ? "" : " ") + match[1].str();
-            last = text.text;
-        }
-        return numbers;
-    }
     void ScrollUp(float distance) {
         constexpr int kMoves = 10;
         const base::Vec2 from{400, 1100};

@@ -101,6 +101,21 @@ TEST_F(SongLists, ASpecialSongIsUnlockedOnlyAtItsFullPriceAndKeepsItsNewLike) {
     EXPECT_EQ(ListedSongs(), "S1");
 }
 
+TEST_F(SongLists, RubiesSpentOnApTakeASpecialSongOutOfReachAtOnce) {
+    constexpr std::string_view kUnlock = "MusicSpecialScrollItem::OnClickUnlock";
+    StartOnTab(TabMenuType::Special, [](auto& player) {
+        player.Ap = 0;
+        player.ChangeWallet(SW::Currency::Ruby, 25 - player.Ruby());
+    });
+    EXPECT_EQ(Count(kUnlock), 1);
+    Click("MyAP::OnClickPlus");
+    Click("APChargePopupUI::OnClickBuy", 1);
+    Game().Back();
+    StepSeconds(0.3f);
+    EXPECT_THAT(Popups(), testing::IsEmpty());
+    EXPECT_EQ(Count(kUnlock), 0);
+}
+
 TEST_F(SongLists, OnePreviewPlaysAtATimeUntilItEndsOrTheListIsLeft) {
     constexpr std::string_view kPreview = "MusicSpecialScrollItem::OnClickPreviewMusicPlay";
     StartOnTab(TabMenuType::Special);
@@ -158,7 +173,7 @@ TEST_F(SongLists, LikedSongsCycleThroughFourOrdersAndLeaveWhenUnliked) {
         Click("MusicLikeScrollController::OnClickSort");
     }
     EXPECT_EQ(Count("MusicLikeScrollItem::OnClickAdVideo"), 1);
-    EXPECT_THAT(Texts(), Not(Contains("3"))) << "the like's new record must not raise the advertisements needed";
+    EXPECT_THAT(Texts(), Not(Contains("3"))) << "a like must not raise the advertisements needed";
 
     for (const char* left : {"2 3", "3", ""}) {
         Click("MusicLikeScrollItem::OnClickLikeOff");

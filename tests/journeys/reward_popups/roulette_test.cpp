@@ -112,6 +112,25 @@ TEST_F(RouletteJourney, ADayOfSpinsPaysWhatItShowsAndKeepsItsLimits) {
     EXPECT_FALSE(Player().IsValidAttendenceUse());
 }
 
+TEST_F(RouletteJourney, QuittingInTheMiddleOfATurnStillUsesUpTheSpin) {
+    EnterLobby();
+    OpenRoulette();
+    Click(kSpin);
+    const Wallet withPrize = Wallet::Now();
+    Restart();
+    EXPECT_EQ(Player().AttendenceUseCount, kSpinsADay - 1);
+    EXPECT_EQ(Wallet::Now(), withPrize + RewardOf(Table()[kFirstStampRow - 1]));
+
+    OpenRoulette();
+    support::WaitForAds(Game());
+    Click(kSpin);
+    support::WatchAd(Game());
+    StepUntil([] { return Player().AttendenceUseCount == kSpinsADay - 2; });
+    Restart();
+    EXPECT_EQ(Player().AttendenceUseCount, kSpinsADay - 2);
+    EXPECT_FALSE(Player().IsValidRouletUse()) << "the cool-down holds too";
+}
+
 TEST_F(RouletteJourney, APaidSpinNeedsTheNetworkAndAWholeAdvertisement) {
     EnterLobby();
     OpenRoulette();

@@ -29,7 +29,7 @@ void RememberLoginCancel(bool cancelled) {
 }
 
 void SaveStoreAccount() {
-    DataManager::PlayerInfo().StoreAccount = Games().LocalPlayer().id;
+    DataManager::PlayerInfo().SetStoreAccount(Games().LocalPlayer().id);
     OffLineDataManager::Instance().SaveGameData(/*forceDisableCloudSave=*/true);
 }
 

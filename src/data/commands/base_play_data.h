@@ -4,6 +4,10 @@
 #include "data/commands/play_data_listener.h"
 #include "data/events/event_dispatcher.h"
 
+namespace SWUtility {
+using PlayDataParameterCallbackInfo = SW::EventSubscriber<SW::IPlayDataCallbackBase>;
+}
+
 namespace SW {
 
 struct PlayDataFamily {

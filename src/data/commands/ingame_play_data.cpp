@@ -51,8 +51,8 @@ void AddExperience(GameData::PlayerInfoData& player, IngameResultValues& values)
         values.levelUpRewardAp += levels::GetRewardAp(levelLeft);
         values.levelUpRewardGold += levels::GetRewardCoin(levelLeft);
     }
-    player.Level = values.curLevel;
-    player.Exp = values.curExp;
+    player.SetLevel(values.curLevel);
+    player.SetExp(values.curExp);
 }
 
 // Gives whether the score is a new record.

@@ -102,8 +102,8 @@ short LobbyPlayData::AdFreeRuby() {
 
 short LobbyPlayData::AdFreeRubyGranted() {
     GameData::PlayerInfoData& player = DataManager::PlayerInfo();
-    player.ADFreeRubyCount = std::max(1, player.ADFreeRubyCount) - 1;
-    if (player.ADFreeRubyCount == 0) player.NextADFreeRubyTime = NextMidnight();
+    player.SetADFreeRubyCount(std::max(1, player.ADFreeRubyCount) - 1);
+    if (player.ADFreeRubyCount == 0) player.SetNextADFreeRubyTime(NextMidnight());
     OffLineDataManager::Instance().SaveGameData();
     if (const ShopCSVData* item = FreeRubyItem())
         AnnouncePurchase("MSG_GAIN_RUBY", base::Format("RubyBuy_{0}", item->Count));

@@ -44,7 +44,7 @@ void GrantReward(const Shared::Models::Results::MissionCompleteResult& result) {
 void CloseCycle() {
     const int hours = SWUtility::KeyValueInfoUtility::GetValue<int>("ROULETTET_RESET_HOUR");
     const auto wait = base::TimeSpan::FromHours(hours > 0 ? hours : kDefaultResetHours);
-    DataManager::PlayerInfo().NextAttendenceUseTime = (base::DateTime::UtcNow() + wait).ToLocalTime();
+    DataManager::PlayerInfo().SetNextAttendenceUseTime((base::DateTime::UtcNow() + wait).ToLocalTime());
 
     MissionPlayData::RemindOfNextCycle(wait);
 }
@@ -59,8 +59,9 @@ const MissionCSVData* MissionPlayData::GetMissionInfo(int category) {
         CommonDebug::Logf("미션초기화!! missionIndex:{0}", mission.Id);
         if (row) {
             mission.ProcessStep = 0;
-            player.AttendenceUseCount = row->MaxCount;
-            player.NextAttendenceUseTime = player.NextRouletUseTime = base::DateTime::Now();
+            player.SetAttendenceUseCount(row->MaxCount);
+            player.SetNextAttendenceUseTime(base::DateTime::Now());
+            player.SetNextRouletUseTime(base::DateTime::Now());
         }
     }
     PlayDataResultProcess(MISSION::GET_MISSION);
@@ -105,7 +106,7 @@ void MissionPlayData::Stamp(GameData::MissionInfoData& mission) {
     ++mission.ProcessStep;
     if (mission.RemainCount() <= 0) CloseCycle();
     GrantReward(result);
-    DataManager::PlayerInfo().AttendenceUseCount = mission.RemainCount();
+    DataManager::PlayerInfo().SetAttendenceUseCount(mission.RemainCount());
     SaveAndReport(MISSION::ATTANDENCE_MISSON_COMPLETE, result.RewardId);
 }
 

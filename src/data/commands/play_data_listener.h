@@ -16,7 +16,8 @@
 namespace SW {
 
 using PlayDataCode = EventCode<PlayData::Protocol::MAJOR>;
-using PlayDataBindings = std::vector<EventBinding<PlayData::Protocol::MAJOR>>;
+using PlayDataCallbackAttribute = EventBinding<PlayData::Protocol::MAJOR>;
+using PlayDataBindings = std::vector<PlayDataCallbackAttribute>;
 
 class IPlayDataCallbackBase {
 public:

@@ -20,7 +20,7 @@ MissionPlayData& PlayDataManager::Mission() {
     return static_cast<MissionPlayData&>(*Instance()->GetPlayDataProc(MAJOR::MISSION));
 }
 
-void PlayDataManager::Initialize() {
+void PlayDataManager::InitializePlayDataList() {
     _playDataList.AddHandler<IngamePlayData>();
     _playDataList.AddHandler<LobbyPlayData>();
     _playDataList.AddHandler<MissionPlayData>();

@@ -15,20 +15,22 @@ class PlayDataManager : public OnDemandObject<PlayDataManager> {
 public:
     static constexpr const char* kObjectName = "PlayDataManager";
 
-    PlayDataManager() { Initialize(); }
+    PlayDataManager() { InitializePlayDataList(); }
 
     static LobbyPlayData& Lobby();
     static IngamePlayData& Ingame();
     static MissionPlayData& Mission();
 
     // Builds the handlers anew, which drops every registration.
-    void Initialize();
+    void Initialize() { InitializePlayDataList(); }
     // Null for a major without a handler.
     BasePlayData* GetPlayDataProc(PlayData::Protocol::MAJOR major) const { return _playDataList.Find(major); }
     void AddPlayDataCallback(IPlayDataCallbackBase& listener) { _playDataList.Subscribe(listener); }
     void RemovePlayDataCallback(IPlayDataCallbackBase& listener) { _playDataList.Unsubscribe(listener); }
 
 private:
+    void InitializePlayDataList();
+
     EventDispatcher<PlayDataFamily, BasePlayData> _playDataList;
 };
 

@@ -1,53 +1,62 @@
 #include "data/csv/csv_asset_loader.h"
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "base/text/utf8.h"
-#include "data/csv/csv_lines.h"
 #include "frame/resources/package_load.h"
 #include "frame/resources/resource_load.h"
 #include "frame/utility/common_utility.h"
 
-namespace SWUtility::CSVAssetLoader {
+namespace SWUtility {
 namespace {
-
-std::string ReadPackagedTable(const std::string& path) {
-    const auto asset = ResourceLoad::Load<engine::TextResource>(path);
-    if (!asset) throw DataParserException("There is no packaged text " + path);
-    return std::string(base::WithoutByteOrderMark(asset->text));
-}
-
-std::string ReadTableFile(const std::string& path) {
-    auto bytes = base::ReadFile(path);
-    if (!bytes) throw DataParserException("File Not Found : " + path);
-    return *std::move(bytes);
-}
 
 using TextAsset = std::shared_ptr<engine::TextResource>;
 
+std::string TextOf(const engine::TextResource& asset) {
+    return base::RepairUtf8(base::WithoutByteOrderMark(asset.text));
+}
+
+std::string ReadPackagedTable(const std::string& path) {
+    const TextAsset asset = ResourceLoad::Load<engine::TextResource>(path);
+    if (!asset) throw DataParserException("There is no packaged text " + path);
+    return TextOf(*asset);
+}
+
 std::string ReadBundledTable(const TextAsset& asset, const std::string& path) {
-    return asset ? std::string(base::WithoutByteOrderMark(asset->text))
-                 : ReadPackagedTable(path.substr(0, path.find('.')));
+    return asset ? TextOf(*asset) : ReadPackagedTable(path.substr(0, path.find('.')));
+}
+
+std::string ReadTableFile(const std::string& path) {
+    const auto bytes = base::ReadFile(path);
+    if (!bytes) throw DataParserException("File Not Found : " + path);
+    return base::RepairUtf8(*bytes);
 }
 
 }  // namespace
 
-void LoadPath(const CSVSource& source, const std::function<void(std::string_view text)>& onText) {
-    const auto deliver = [onText](const std::string& text) { onText(base::RepairUtf8(text)); };
-    const auto deliverAsset = [deliver, path = source.path](const TextAsset& asset) {
-        deliver(ReadBundledTable(asset, path));
-    };
+void CSVAssetLoader::LoadPath(const CSVSource& source, const base::Action& loadedCallback) {
+    const std::string& path = source.path;
     if (source.kind == CSVSource::Kind::Resource) {
-        deliver(ReadPackagedTable(source.path));
+        Load(ReadPackagedTable(path), loadedCallback);
     } else if (source.kind == CSVSource::Kind::Bundle && source.async) {
-        ResourceLoad::LoadAsync<engine::TextResource>(source.bundleName, source.path, deliverAsset);
+        ResourceLoad::LoadAsync<engine::TextResource>(
+            source.bundleName, path, [self = shared_from_this(), path, loadedCallback](const TextAsset& asset) {
+                self->Load(ReadBundledTable(asset, path), loadedCallback);
+            });
     } else if (source.kind == CSVSource::Kind::Bundle) {
-        deliverAsset(ResourceLoad::Load<engine::TextResource>(source.bundleName, source.path));
-    } else if (source.async) {
-        CommonUtility::Invoke([deliver, text = ReadTableFile(source.path)] { deliver(text); },
-                              InvokeDelayType::NextFrame);
+        Load(ReadBundledTable(ResourceLoad::Load<engine::TextResource>(source.bundleName, path), path), loadedCallback);
+    } else if (source.async && std::filesystem::exists(path)) {
+        CommonUtility::StartCoroutine(LoadPathAsync(path, loadedCallback));
     } else {
-        deliver(ReadTableFile(source.path));
+        Load(ReadTableFile(path), loadedCallback);
     }
 }
 
-}  // namespace SWUtility::CSVAssetLoader
+Routine CSVAssetLoader::LoadPathAsync(std::string path, base::Action loadedCallback) {
+    const auto self = shared_from_this();
+    co_await NextFrame();
+    self->Load(ReadTableFile(path), loadedCallback);
+}
+
+}  // namespace SWUtility

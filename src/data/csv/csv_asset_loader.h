@@ -1,9 +1,11 @@
 // Fetches the text of a table from the packaged resources, an asset package or a file.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
-#include <string_view>
+
+#include "data/csv/csv_loader_base.h"
+#include "frame/vocabulary.h"
 
 namespace SWUtility {
 
@@ -18,10 +20,24 @@ struct CSVSource {
     bool async = false;
 };
 
-namespace CSVAssetLoader {
+// Both throw DataParserException when there is no such text.
+class ICSVLoader {
+public:
+    virtual ~ICSVLoader() = default;
 
-// Throws DataParserException when there is no such text. A bundle that lacks it falls back to the packaged one.
-void LoadPath(const CSVSource& source, const std::function<void(std::string_view text)>& onText);
+    // A bundle that lacks the text falls back to the packaged one.
+    virtual void LoadPath(const CSVSource& source, const base::Action& loadedCallback) = 0;
+    // Reads a file on the next frame.
+    virtual Routine LoadPathAsync(std::string path, base::Action loadedCallback) = 0;
+};
 
-}  // namespace CSVAssetLoader
+// Hold it by a shared_ptr: an asynchronous load keeps it alive until the text has arrived.
+class CSVAssetLoader : public CSVLoaderBase, public ICSVLoader, public std::enable_shared_from_this<CSVAssetLoader> {
+public:
+    void LoadPath(const CSVSource& source, const base::Action& loadedCallback) override;
+    Routine LoadPathAsync(std::string path, base::Action loadedCallback) override;
+};
+
+using CSVParser = CSVAssetLoader;
+
 }  // namespace SWUtility

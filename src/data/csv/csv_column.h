@@ -10,9 +10,11 @@ struct CSVColumnAttribute {
     // An enum member whose column holds plain integers, so that a malformed cell gives 0 and does not fail the load.
     bool byNumber = false;
     // The cells hold flag names, which the type row declares as "Enum(A,B,C)".
-    bool bitEnum = false;
+    bool _bitEnum = false;
+    // A free label for the type.
+    std::string_view _variableType;
     // Stripped from both ends of an array cell.
-    std::string_view excludeBracket;
+    std::string_view _excludeBracket;
 };
 
 inline constexpr CSVColumnAttribute kByNumber{.byNumber = true};

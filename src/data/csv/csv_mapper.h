@@ -3,57 +3,70 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
-#include <string>
 #include <vector>
 
+#include "data/csv/csv_asset_loader.h"
 #include "data/csv/csv_cells.h"
-#include "data/csv/csv_lines.h"
 
 namespace SWUtility {
 
-// What does not depend on the row type. Members are known by the order in which they were declared.
-class CSVMapperBase {
+// What does not depend on the row type. A mapper reads one text.
+class CSVColumnMapper : public CSVParser {
 public:
-    void Declare(std::string_view name, const CSVColumnAttribute& attribute);
-    // Calls `onRow` for each data row.
-    void Read(std::string_view text, const std::function<void(const CSVCells&)>& onRow);
-    // Nothing when the row has no cell for the member. Flag names come back as the number they add up to.
-    std::optional<std::string> CellOf(std::size_t member, const CSVCells& row) const;
+    CSVColumnMapper();
+    CSVColumnMapper(const CSVColumnMapper&) = delete;
+    CSVColumnMapper& operator=(const CSVColumnMapper&) = delete;
+
+protected:
+    virtual void Parsing(const CSVCells& cells) = 0;
+
+    // In the order in which the row type declares its members.
+    std::vector<CSVColumn> _column;
 
 private:
-    struct Binding {
-        std::string name;
-        bool bitEnum = false;
-        bool displaced = false;
-        std::optional<std::size_t> position;
-        std::vector<std::string> flagNames;
-    };
-
+    void OnLine(const CSVCells& cells);
     void InitializeColumn(const CSVCells& header);
     void ColumnType(const CSVCells& types);
 
-    std::vector<Binding> _bindings;
-    std::size_t _columnCount = 0;
+    std::size_t _headerSize = 0;
+    int _lineCount = 0;
 };
 
 template <class Row>
-void MapCSVRows(std::string_view text, const std::function<void(Row)>& onRow) {
-    CSVMapperBase mapper;
-    auto declare = [&mapper](std::string_view name, auto& /*member*/, const CSVColumnAttribute& attribute = {}) {
-        mapper.Declare(name, attribute);
-    };
-    Row().Members(declare);
+class CSVMapperBase : public CSVColumnMapper {
+public:
+    using DataMappingCallback = std::function<void(Row)>;
 
-    mapper.Read(text, [&](const CSVCells& cells) {
-        std::size_t next = 0;
-        auto fill = [&](std::string_view /*name*/, auto& member, const CSVColumnAttribute& attribute = {}) {
-            if (const auto cell = mapper.CellOf(next++, cells)) ParseCell(*cell, attribute, member);
+    CSVMapperBase() {
+        auto declare = [this](std::string_view name, auto& member, const CSVColumnAttribute& attribute = {}) {
+            _column.push_back({attribute, std::string(name), &typeid(member)});
+        };
+        Row().Members(declare);
+    }
+
+    // Gets each finished row.
+    DataMappingCallback Callback;
+
+protected:
+    // A member for which the row has no cell keeps its initial value.
+    void Parsing(const CSVCells& cells) override {
+        auto next = _column.begin();
+        auto fill = [&]<class T>(std::string_view /*name*/, T& member, const CSVColumnAttribute& /*attribute*/ = {}) {
+            const CSVColumn& column = *next++;
+            if (column.position && *column.position < cells.size()) {
+                member = GetParser<T>(column)(cells[*column.position], column);
+            }
         };
         Row row;
         row.Members(fill);
-        onRow(std::move(row));
-    });
-}
+        if (Callback) Callback(std::move(row));
+    }
+};
+
+// The parsers are chosen by the members' types, so plain rows and rows with colours need no mappers of their own.
+template <class Row>
+using CSVBasicMapper = CSVMapperBase<Row>;
+template <class Row>
+using CSVAssetMapper = CSVMapperBase<Row>;
 
 }  // namespace SWUtility

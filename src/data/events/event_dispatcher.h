@@ -17,6 +17,18 @@
 
 namespace SW {
 
+// A listener's result callback, or one of its methods.
+template <class Listener>
+struct EventSubscriber {
+    base::Ref<Listener> listener;
+    std::optional<ParameterMethod> method;
+
+    std::string_view MethodName() const { return method ? method->QualifiedName() : std::string_view(); }
+    bool operator==(const EventSubscriber& other) const {
+        return listener.GetLifetime() == other.listener.GetLifetime() && MethodName() == other.MethodName();
+    }
+};
+
 // The listeners of one major. An enumerator or a plain number serves as a minor.
 template <class Family>
 class EventChannel {
@@ -29,40 +41,35 @@ public:
 
     MajorCode Major() const { return _major; }
 
-    void AddResultCallback(auto minor, base::Ref<Listener> listener) { Add(_results[Number(minor)], {listener}); }
+    void AddResultCallback(auto minor, base::Ref<Listener> listener) {
+        Add(_resultCallback[Number(minor)], {listener});
+    }
     void AddParameterCallback(auto minor, base::Ref<Listener> listener, const ParameterMethod& method) {
-        Add(_parameters[Number(minor)], {listener, method});
+        Add(_parameterCallback[Number(minor)], {listener, method});
     }
     void RemoveResultCallback(auto minor, base::Ref<Listener> listener) {
-        std::erase(_results[Number(minor)], Entry{listener});
+        std::erase(_resultCallback[Number(minor)], Entry{listener});
     }
     void RemoveParameterCallback(auto minor, base::Ref<Listener> listener, const ParameterMethod& method) {
-        std::erase(_parameters[Number(minor)], Entry{listener, method});
+        std::erase(_parameterCallback[Number(minor)], Entry{listener, method});
     }
-    void RemoveAllResultCallback() { EmptyAll(_results); }
-    void RemoveAllParameterCallback() { EmptyAll(_parameters); }
+    void RemoveAllResultCallback() { EmptyAll(_resultCallback); }
+    void RemoveAllParameterCallback() { EmptyAll(_parameterCallback); }
 
     void ReportResult(auto minor, short result) {
         const EventCode<MajorCode> code(_major, Number(minor));
-        Walk(_results[code.minor], [&](const Entry& entry) { (*entry.listener.*Family::kOnResult)(code, result); });
+        Walk(_resultCallback[code.minor],
+             [&](const Entry& entry) { (*entry.listener.*Family::kOnResult)(code, result); });
     }
 
     template <class... Values>
     void SendParameterCallback(auto minor, Values... values) {
         const std::any packed = std::tuple<Values...>(std::move(values)...);
-        Walk(_parameters[Number(minor)], [&](const Entry& entry) { entry.method->Invoke(packed); });
+        Walk(_parameterCallback[Number(minor)], [&](const Entry& entry) { entry.method->Invoke(packed); });
     }
 
 private:
-    struct Entry {
-        base::Ref<Listener> listener;
-        std::optional<ParameterMethod> method;
-
-        std::string_view MethodName() const { return method ? method->QualifiedName() : std::string_view(); }
-        bool operator==(const Entry& other) const {
-            return listener.GetLifetime() == other.listener.GetLifetime() && MethodName() == other.MethodName();
-        }
-    };
+    using Entry = EventSubscriber<Listener>;
     using List = std::vector<Entry>;
     // Lists are never taken out of the map, so a walk's list outlasts whatever its listeners do.
     using Lists = std::map<std::uint16_t, List>;
@@ -100,8 +107,8 @@ private:
     }
 
     MajorCode _major;
-    Lists _results;
-    Lists _parameters;
+    Lists _resultCallback;
+    Lists _parameterCallback;
     int _walks = 0;
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/random.h"
 #include "data/lookups/music_info_utility.h"
 #include "data/player/data_manager.h"
@@ -25,7 +27,7 @@ MusicRows OfferedSongsOf(int groupIndex) {
 
 std::vector<int> OpenSongsOf(int firstGroup, int lastGroup) {
     std::vector<int> open;
-    for (int group = firstGroup; group <= lastGroup; ++group) {
+    for (int group = std::max(1, firstGroup); group <= lastGroup && GetMusicGroupInfoData(group); ++group) {
         for (const auto* song : OfferedSongsOf(group)) {
             const auto* record = PlayerRecordOf(song->Index);
             if (!song->IsSecret() || (record && record->RemainAdCount <= 0)) open.push_back(song->Index);

@@ -41,6 +41,25 @@ struct PlayerInfoData : BaseUserInfo {
     base::DateTime NextAttendenceUseTime;
     base::DateTime NextRouletUseTime;
 
+    // These only assign: nothing is bounded and nothing is saved.
+    void SetIsCompleteTutorial(int value) { IsTutorialComplete = value; }
+    void SetFirstLogin(bool value) { IsFirstLogin = value; }
+    void SetGetFBLoginReward(bool value) { IsGetFBLoginReward = value; }
+    void SetFirstPurchase(bool value) { IsFirstPurchase = value; }
+    void SetAdFree(bool value) { IsAdFree = value; }
+    void SetExp(std::int64_t value) { Exp = value; }
+    void SetAp(int value) { Ap = value; }
+    void SetRealGold(int value) { RealGold = value; }
+    void SetEventGold(int value) { EventGold = value; }
+    void SetRealRuby(int value) { RealRuby = value; }
+    void SetEventRuby(int value) { EventRuby = value; }
+    void SetADFreeRubyCount(int value) { ADFreeRubyCount = value; }
+    void SetAttendenceUseCount(int value) { AttendenceUseCount = value; }
+    void SetLastApUpdateTime(base::DateTime time) { LastApUpdateTime = time; }
+    void SetNextADFreeRubyTime(base::DateTime time) { NextADFreeRubyTime = time; }
+    void SetNextAttendenceUseTime(base::DateTime time) { NextAttendenceUseTime = time; }
+    void SetNextRouletUseTime(base::DateTime time) { NextRouletUseTime = time; }
+
     int Gold() const { return Balance(Currency::Gold); }
     int Ruby() const { return Balance(Currency::Ruby); }
     // For gold and rubies, the event part plus the real part.

@@ -1,7 +1,6 @@
 // The bodies of the requests that bring the game server's copy of the player up to date.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/music_info.h"
@@ -18,6 +19,10 @@ struct BaseUserInfo {
     std::string StoreAccount;
     MusicInfoData MusicInfo;
 
+    void SetLevel(int level) { Level = level; }
+    void SetUserID(std::int64_t id) { UserID = id; }
+    void SetStoreAccount(std::string account) { StoreAccount = std::move(account); }
+
     int TotalStarCount() const;
     int TotalCrownCount() const;
     // The best score on any one song.
@@ -29,6 +34,11 @@ struct FriendInfo : BaseUserInfo {
     std::string Nickname;
     std::string ProfileImgUrl;
     std::string FBAccessToken;
+
+    void SetSnsID(std::string id) { SNS_ID = std::move(id); }
+    void SetNickname(std::string name) { Nickname = std::move(name); }
+    void SetProfileImgUrl(std::string url) { ProfileImgUrl = std::move(url); }
+    void SetFBAccessToken(std::string token) { FBAccessToken = std::move(token); }
 };
 
 struct FriendInfoData {

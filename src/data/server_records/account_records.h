@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,8 +65,7 @@ struct SynchronizedUserDataTraceLogDto {
     std::int64_t RealRuby = 0;
     std::int64_t RealGold = 0;
     std::int64_t Ap = 0;
-    // Null when no special song is unlocked.
-    std::optional<std::vector<int>> SpecialMusics;
+    std::vector<int> SpecialMusics;
     RECORD(PlayerUid, UserLev, FbId, RealRuby, RealGold, Ap, SpecialMusics)
 };
 

@@ -9,31 +9,41 @@ namespace {
 
 using CSVType = CSVDataManager::CSVType;
 
-constexpr std::pair<CSVType, std::string_view> kCSVDataPath[] = {
-    {CSVType::Language, "Language"},
-    {CSVType::KeyValue, "KeyValueInfo"},
-    {CSVType::MusicInfo, "MusicInfo"},
-    {CSVType::PlayerLevel, "PlayerLevel"},
-    {CSVType::MusicGroup, "MusicGroup"},
-    {CSVType::BonusBox, "BonusBox"},
-    {CSVType::BonusBoxReward, "BonusBoxReward"},
-    {CSVType::MusicThema, "MusicThemaInfo"},
-    {CSVType::ShopInfo, "Shop"},
-    {CSVType::Mission, "MissionInfo"},
-    {CSVType::ADInfo, "ADInfo"},
-    {CSVType::AttendenceInfo, "AttendanceInfo"},
-    {CSVType::LuckyBoxRewrd, "LuckyBoxReward"},
-    {CSVType::GameServiceInfo, "GameServiceInfo"},
+constexpr std::pair<CSVType, std::string_view> kFileOfTable[] = {
+    {CSVType::Language, "/Language.csv"},
+    {CSVType::KeyValue, "/KeyValueInfo.csv"},
+    {CSVType::MusicInfo, "/MusicInfo.csv"},
+    {CSVType::PlayerLevel, "/PlayerLevel.csv"},
+    {CSVType::MusicGroup, "/MusicGroup.csv"},
+    {CSVType::BonusBox, "/BonusBox.csv"},
+    {CSVType::BonusBoxReward, "/BonusBoxReward.csv"},
+    {CSVType::MusicThema, "/MusicThemaInfo.csv"},
+    {CSVType::ShopInfo, "/Shop.csv"},
+    {CSVType::Mission, "/MissionInfo.csv"},
+    {CSVType::ADInfo, "/ADInfo.csv"},
+    {CSVType::AttendenceInfo, "/AttendanceInfo.csv"},
+    {CSVType::LuckyBoxRewrd, "/LuckyBoxReward.csv"},
+    {CSVType::GameServiceInfo, "/GameServiceInfo.csv"},
 };
 
 std::string PackagedTablePath(std::string_view name) {
-    return base::Format("{0}/{1}", CSVDataManager::CSV_BUNDLE_PATH, name);
+    return std::string(CSVDataManager::CSV_BUNDLE_PATH).append(name);
+}
+
+template <class Row>
+void LoadTable(const std::string& path, std::vector<Row>& table) {
+    table = std::move(*SWUtility::CSVUtility::LoadList<Row>({path}));
+}
+
+template <class Row>
+void LoadTable(const std::string& path, KeyedTable<Row>& table) {
+    table = std::move(*SWUtility::CSVUtility::LoadDictionary<std::string, Row>({path}));
 }
 
 template <class Table>
 bool TryLoadTable(const std::string& path, Table& table) {
     try {
-        table = std::move(*SWUtility::CSVUtility::Load<Table>({path}));
+        LoadTable(path, table);
         return true;
     } catch (const std::runtime_error& error) {
         CommonDebug::LogError(base::Format("The table {0} cannot be loaded: {1}", path, error.what()));
@@ -50,8 +60,8 @@ CSVDataManager& CSVDataManager::Instance() {
 void CSVDataManager::DefaultLoadCSVData() {
     if (_defaultLoadedDone) return;
     const auto load = [](std::string_view name, auto& table) { return TryLoadTable(PackagedTablePath(name), table); };
-    _defaultLoadedDone = load("Language", DEFAULT_LANGUAGE) && load("MusicInfo", DEFAULT_MUSICINFO) &&
-                         load("MusicThemaInfo", DEFAULT_MUSIC_THEMAINFO) && load("TitleBIInfo", DEFAULT_TITLEBIINFO);
+    _defaultLoadedDone = load("/Language", DEFAULT_LANGUAGE) && load("/MusicInfo", DEFAULT_MUSICINFO) &&
+                         load("/MusicThemaInfo", DEFAULT_MUSIC_THEMAINFO) && load("/TitleBIInfo", DEFAULT_TITLEBIINFO);
 }
 
 void CSVDataManager::LoadCSVData() {
@@ -67,12 +77,17 @@ void CSVDataManager::LoadCSVData() {
                   load(LuckyBoxRewrd, LUCKYBOX_REWARDINFO) && load(GameServiceInfo, GAMESERVICEINFO);
 }
 
-std::string CSVDataManager::GetCSVFileName(CSVType type) {
-    for (const auto& [table, name] : kCSVDataPath) {
-        if (table == type) return PackagedTablePath(name);
+std::string CSVDataManager::CSVDataPath(CSVType type) {
+    for (const auto& [table, file] : kFileOfTable) {
+        if (table == type) return PackagedTablePath(file);
     }
-    CommonDebug::Log("FileName is Null!!");
     return {};
+}
+
+std::string CSVDataManager::GetCSVFileName(CSVType type) {
+    const std::string path = CSVDataPath(type);
+    if (path.empty()) CommonDebug::Log("FileName is Null!!");
+    return path.substr(0, path.find('.'));
 }
 
 }  // namespace SW

@@ -35,7 +35,8 @@ public:
     bool DefaultLoadedDone() const { return _defaultLoadedDone; }
     bool LoadedDone() const { return _loadedDone; }
 
-    // The resource path of a game table; empty for a start-up copy.
+    // A game table's file ("CSVData/Shop.csv") and its resource path ("CSVData/Shop"); empty for a start-up copy.
+    static std::string CSVDataPath(CSVType type);
     static std::string GetCSVFileName(CSVType type);
 
     void InitData() {}

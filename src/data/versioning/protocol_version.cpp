@@ -23,11 +23,11 @@ std::optional<base::DateTime> ProtocolVersion::GroupVersion() const {
     return _groupVersion;
 }
 
-bool ProtocolVersion::operator==(const ProtocolVersion& other) const {
+bool ProtocolVersion::Equals(const ProtocolVersion& other) const {
     return _majorVersion == other._majorVersion && _minorVersion == other._minorVersion;
 }
 
-std::weak_ordering ProtocolVersion::operator<=>(const ProtocolVersion& other) const {
+std::weak_ordering ProtocolVersion::CompareTo(const ProtocolVersion& other) const {
     return std::tie(_groupVersion, _majorVersion, _minorVersion) <=>
            std::tie(other._groupVersion, other._majorVersion, other._minorVersion);
 }

@@ -28,8 +28,10 @@ public:
     std::uint16_t ImpliedMinorVersion() const { return _minorVersion; }
 
     // The group date counts for the order but not for equality.
-    bool operator==(const ProtocolVersion& other) const;
-    std::weak_ordering operator<=>(const ProtocolVersion& other) const;
+    bool Equals(const ProtocolVersion& other) const;
+    std::weak_ordering CompareTo(const ProtocolVersion& other) const;
+    bool operator==(const ProtocolVersion& other) const { return Equals(other); }
+    std::weak_ordering operator<=>(const ProtocolVersion& other) const { return CompareTo(other); }
     std::int32_t GetHashCode() const;
 
     // "00.01"

@@ -32,7 +32,7 @@ public:
 
     const std::vector<ProtocolVersion>& Versions() const override { return _versions; }
     virtual std::int32_t GetHashCode() const { return _hash; }
-    bool operator==(const ProtocolVersionBaseAttribute& other) const { return _hash == other._hash; }
+    bool Equals(const ProtocolVersionBaseAttribute& other) const { return _hash == other._hash; }
 
 private:
     std::vector<ProtocolVersion> _versions;

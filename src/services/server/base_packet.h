@@ -23,6 +23,7 @@ using PacketReceiveCallback = std::function<short(std::uint16_t minor, const Pac
 // Major, minor, result and error message.
 using PacketResultOrErrorCallback = base::Callback<std::uint16_t, std::uint16_t, std::int16_t, const std::string&>;
 using PacketResultEvent = base::Signal<std::uint16_t, std::uint16_t, std::int16_t, const std::string&>;
+using ParameterCallbackInfo = SW::EventSubscriber<SW::IPacketCallbackBase>;
 
 }  // namespace SWUtility
 

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <span>
 
+#include "base/text/numbers.h"
+#include "base/text/strings.h"
 #include "content/tables/shipped_tables.h"
-#include "data/csv/csv_mapper.h"
+#include "data/csv/csv_loader_base.h"
 #include "engine/resources.h"
 
 namespace {
@@ -25,7 +27,9 @@ void CheckCells(const std::string& name) {
     SCOPED_TRACE(name);
     const auto table = engine::LoadResource<engine::TextResource>("CSVData/" + name);
     std::vector<SWUtility::CSVCells> lines;
-    SWUtility::ForEachCSVLine(table->text, [&lines](const auto& cells) { lines.push_back(cells); });
+    SWUtility::CSVLoaderBase loader;
+    loader.callback = [&lines](const auto& cells) { lines.push_back(cells); };
+    loader.Load(table->text);
     ASSERT_GT(lines.size(), 2U);
     const auto &header = lines[0], &types = lines[1];
 

@@ -40,6 +40,10 @@ TEST_F(ShippedTables, SongsArePlayable) {
         for (const float bpm : song.BpmStep) EXPECT_EQ(bpm, std::round(bpm));
         EXPECT_TRUE(song.AddBpm > 0 && song.ExpLimit > 0 && song.BonusTiles > 0);
         EXPECT_EQ(song.MusicFileName.find('.'), std::string::npos);
+        EXPECT_THAT(static_cast<int>(song.MirrorOption), AnyOf(0, 1, 2));
+        EXPECT_THAT(song.instrumentType, AnyOf(SW::InstrumentType::CLASSIC_GUITAR, SW::InstrumentType::PIANO));
+        const bool isInAGroup = MusicGroupInfoUtility::GetMusicGroupInfoData(song.Level) != nullptr;
+        EXPECT_EQ(song.StageType, isInAGroup ? StageType::Stage : StageType::Special);
         EXPECT_TRUE(SW::MusicThemaInfoUtility::GetThemaData(song.ThemaIndex));
         for (const int box : song.BonusBoxList) EXPECT_TRUE(BonusBoxUtility::GetBonusBox(box));
     }
@@ -140,9 +144,21 @@ TEST_F(ShippedTables, TuningFitsTheCountDownsThatShowIt) {
         {"SECRET_BOX_AD_COUNT", 3}, {"FREE_RUBY_AD_COUNT", 99},      {"SPECIAL_HIGHLIGHT_COUNT", 99},
         {"BONUSBOX_MAX_COUNT", 99}, {"INGAME_CONTINUE_RUBY", 99},    {"RESULT_INTERSTITIAL_AD_RATE", 99}};
     for (const auto& [key, most] : limits) EXPECT_THAT(Tuning(key), AllOf(Ge(1), Le(most))) << key;
+    for (const char* key : {"FIRST_AP", "FIRST_GOLD", "FIRST_RUBY"}) EXPECT_GT(Tuning(key), 0) << key;
     for (const char* key : {"CROSS_PROMOTION_URL", "PRIVACY_POLICY", "TERMS_OF_SERVICE"}) {
         EXPECT_THAT(KeyValueInfoUtility::GetValue<std::string>(key),
                     testing::MatchesRegex(R"(https://[a-z.]+\.example/.*)"));
+    }
+}
+
+TEST_F(ShippedTables, EveryLanguageHasALogoAndEveryAchievementIsWithinReach) {
+    constexpr int kStarsOrCrownsOfASong = 3;
+    for (std::size_t i = 0; i < SW::kLanguageCount; ++i) {
+        EXPECT_NE(TitleBIInfoUtility::GetBIFileName(static_cast<SW::LanguageType>(i)), "") << "language " << i;
+    }
+    for (const auto& row : tables.GAMESERVICEINFO) {
+        EXPECT_THAT(row.NumberofSteps, AllOf(Ge(1), Le(kStarsOrCrownsOfASong * std::ssize(tables.MUSICINFO))))
+            << row.GlobalID;
     }
 }
 

@@ -1,4 +1,6 @@
 #include "../player/player_fixture.h"
+#include "services/analytics/analytics_manager.h"
+#include "support/analytics.h"
 
 namespace SW {
 namespace {
@@ -34,6 +36,19 @@ TEST_F(LobbyCommands, AnUnlockIsPaidFromTheRealPartEvenWhenTheEventPartCoversIt)
     EXPECT_EQ(Lobby().UnlockSpecialMusic(kForStars), kResultDone);
     EXPECT_EQ(std::tuple(Player().Ruby(), Player().Gold()), std::tuple(0, 10));
     EXPECT_EQ(Player().SpecialMusicInfo.UnLockSpecialMusicInfoList().size(), 3U);
+}
+
+TEST_F(LobbyCommands, OnlyPaidUnlocksAndPurchasesReachTheAnalytics) {
+    AnalyticsManager::Instance()->Init();
+    StepUntil([] { return AnalyticsManager::Instance()->IsInit(); });
+    Player().EventGold = 60;
+    for (const Song song : {kForGold, kForRubies, kForStars}) Lobby().UnlockSpecialMusic(song);
+    Lobby().AdFreeRuby();
+    Lobby().ChargeAP("AP_BY_AD");
+    EXPECT_THAT(support::AnalyticsEvents(dataFolder.Path()),
+                testing::ElementsAre("UnLock_Special_Music UnLock_Type=Gold MusicIndex=3 CurGold=160 UseGold=150",
+                                     "UnLock_Special_Music UnLock_Type=Ruby MusicIndex=4 CurRuby=10 UseRuby=10",
+                                     "RubyBuy_3", "APCharge_5"));
 }
 
 TEST_F(LobbyCommands, ASecretSongCountsItsAdvertisementsDownToZero) {

@@ -146,6 +146,16 @@ TEST_F(SaveFileTest, AnAdoptedSaveIsLoadedAndWrittenWithoutAReport) {
     EXPECT_EQ(std::tuple(Player().Level, Player().UserID, SaveBytes()), std::tuple(1, 0, ""));
 }
 
+TEST_F(SaveFileTest, ASaveOfALaterVersionIsSteppedDownWithAWarning) {
+    base::ReplaceFile(SaveFile(), Encrypted(R"({"_currentProtocolVersion": {"_majorVersion": 3, "_minorVersion": 12},
+                                                "_playerInfoData": {"Level": 2}})"));
+    EXPECT_FALSE(Launch());
+    EXPECT_THAT(LogFile(), HasSubstr("MigrationDown Old:00.01 to New:03.12"));
+    Save().SaveGameData();
+    EXPECT_THAT(SavedJson(), HasSubstr(R"("_majorVersion":0,"_minorVersion":1)"));
+    EXPECT_EQ(Stored().Level, 2);
+}
+
 TEST_F(SaveFileTest, TheProfileIndexKeepsOneEntryForATypeAndUser) {
     const base::DateTime later(2025, 6, 1, 12, 0, 0, base::DateTimeKind::Local);
     Save().ProfileImage.AddItem(1, "a", later.AddDays(-1));

@@ -29,8 +29,8 @@ struct SampleRow {
         visit("Use", Use);
         visit("Kind", Kind);
         visit("Numbered", Numbered, kByNumber);
-        visit("Flags", Flags, CSVColumnAttribute{.bitEnum = true});
-        visit("List", List, CSVColumnAttribute{.excludeBracket = "[]"});
+        visit("Flags", Flags, CSVColumnAttribute{._bitEnum = true});
+        visit("List", List, CSVColumnAttribute{._excludeBracket = "[]"});
         visit("Tint", Tint);
     }
 };
@@ -47,7 +47,9 @@ TEST(CsvLines, SplitByTheTablesDialect) {
     };
     for (const auto& [line, expected] : cases) {
         CSVCells cells;
-        CollectLineData(line, cells);
+        CSVLoaderBase loader;
+        loader.callback = [&cells](const CSVCells& read) { cells = read; };
+        loader.Load(line);
         EXPECT_EQ(cells, expected) << line;
     }
 }

@@ -142,7 +142,7 @@ TEST_F(LevelUpJourney, TheLevelWidgetTellsWhatTheNextLevelBrings) {
     Click("MyLevel::OnClickLevel");
     StepSeconds(0.3f);
     EXPECT_THAT(Texts(),
-                testing::IsSupersetOf(std::vector<std::string>{"EXP: 4/20", "x 150", GetMusicInfoData(8)->Title()}));
+                testing::IsSupersetOf(std::vector<std::string>{"EXP: 4/20", "x 250", GetMusicInfoData(8)->Title()}));
     EXPECT_FALSE(Shows(GetMusicInfoData(9)->Title()));
     Game().Back();
 

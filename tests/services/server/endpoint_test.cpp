@@ -218,7 +218,7 @@ std::vector<EndpointCase> PlayerCases() {
          "ruby=7+6 saved"},
         {"PATCH /api/Wallet []", Sends(&WalletPacket::SendSyncWalletInfo, "[]"), wallet, ""},
         {"POST /Trace/synchronized/data {'PlayerUid':77,'UserLev':4,'FbId':'','RealRuby':30,'RealGold':100,'Ap':50,"
-         "'SpecialMusics':null}",
+         "'SpecialMusics':[]}",
          Sends(&LogPacket::SendLogData), "", ""},
         {"POST /api/Friend/fb", Sends(&FriendPacket::SendReqUpdateFriendInfo), "", ""},
     };

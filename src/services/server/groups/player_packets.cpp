@@ -96,9 +96,9 @@ void LogPacket::SendLogData() const {
                                                .RealRuby = player.RealRuby,
                                                .RealGold = player.RealGold,
                                                .Ap = player.Ap};
-    std::vector<int> unlocked;
-    for (const auto& song : player.SpecialMusicInfo.UnLockSpecialMusicInfoList()) unlocked.push_back(song.MusicIndex);
-    if (!unlocked.empty()) trace.SpecialMusics = std::move(unlocked);
+    for (const auto& song : player.SpecialMusicInfo.UnLockSpecialMusicInfoList()) {
+        trace.SpecialMusics.push_back(song.MusicIndex);
+    }
     Send(PacketProtocol::LOG::POST_LOGDATA, {}, base::ToJson(trace));
 }
 

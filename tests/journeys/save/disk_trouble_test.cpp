@@ -1,0 +1,112 @@
+#include <array>
+#include <csignal>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "base/files.h"
+#include "data/player/data_manager.h"
+#include "data/save/off_line_data_manager.h"
+#include "support/play_test.h"
+
+namespace SW {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes fail part of the way through, as they do when the last block is taken.
+class FullDisk {
+public:
+    explicit FullDisk(const fs::path&) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit tiny{.rlim_cur = 40, .rlim_max = _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handlerBefore);
+    }
+
+private:
+    rlimit _before{};
+    void (*_handlerBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+// Root also gives up its right to write in spite of the permissions.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
+        ChangeWriting(fs::perm_options::remove);
+        syscall(SYS_capget, &_header, _rightsBefore.data());
+        auto rights = _rightsBefore;
+        rights[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &_header, rights.data());
+    }
+    ~ReadOnlyFolder() {
+        syscall(SYS_capset, &_header, _rightsBefore.data());
+        ChangeWriting(fs::perm_options::add);
+    }
+
+private:
+    void ChangeWriting(fs::perm_options change) const {
+        fs::permissions(_folder, fs::perms::owner_write, change);
+        for (const auto& entry : fs::recursive_directory_iterator(_folder)) {
+            fs::permissions(entry, fs::perms::owner_write, change);
+        }
+    }
+
+    fs::path _folder;
+    __user_cap_header_struct _header{.version = _LINUX_CAPABILITY_VERSION_3};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _rightsBefore{};
+};
+
+class DiskTrouble : public support::PlayTest {
+protected:
+    template <class Trouble>
+    void PlayThrough() {
+        constexpr int kSong = 3;
+        const auto stars = [] {
+            const auto* record = DataManager::PlayerInfo().MusicInfo.GetMusicInfo(kSong);
+            return record ? record->GetStar : 0;
+        };
+        const fs::path file = dataFolder / "Data/GameData_V1.data";
+        setup.options.network = platform::NetworkMode::On;
+        StartWithPlayer();
+        ReplaceChart(kSong, support::ChartOf("1 2 | 3 4 | 1 2"));
+        const auto oldSave = base::ReadFile(file);
+        {
+            const Trouble trouble(dataFolder.Path());
+            StartRun(kSong);
+            Player().PlayToTheEnd();
+            StepUntilResult();
+            StepSeconds(5);
+            Game().Background();
+            Game().Foreground();
+            Step();
+        }
+        EXPECT_FALSE(Game().HasQuit());
+        EXPECT_EQ(base::ReadFile(file), oldSave);
+        for (const auto& entry : fs::recursive_directory_iterator(dataFolder.Path())) {
+            EXPECT_NE(entry.path().extension(), ".tmp");
+        }
+
+        // The first save that succeeds catches up.
+        OffLineDataManager::Instance().SaveGameData();
+        Start();
+        StepUntilScene("Lobby");
+        EXPECT_EQ(stars(), 3);
+    }
+};
+
+TEST_F(DiskTrouble, AFullDiskLeavesTheOldSaveWholeAndTheGameRunning) {
+    PlayThrough<FullDisk>();
+}
+
+TEST_F(DiskTrouble, AReadOnlyFolderLeavesTheOldSaveWholeAndTheGameRunning) {
+    PlayThrough<ReadOnlyFolder>();
+}
+
+}  // namespace
+}  // namespace SW

@@ -17,7 +17,7 @@ int GuitarNoteInfo::GetSoundGroupCount() const {
     return static_cast<int>(eighths.size());
 }
 
-int GuitarNoteInfo::ScorePoint() const {
+int GuitarNoteInfo::GetNoteScorePoint() const {
     constexpr int kHoldBonus = 2;
     return GetSoundGroupCount() + (NoteType == SWUtility::NoteType::Long ? kHoldBonus : 0);
 }

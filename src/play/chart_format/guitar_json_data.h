@@ -49,7 +49,7 @@ struct GuitarNoteInfo {
     // 1 for a tap; for a long tile, the number of its eighths in which a sample starts.
     int GetSoundGroupCount() const;
     // What the tile scores when hit, or held to its end.
-    int ScorePoint() const;
+    int GetNoteScorePoint() const;
 };
 
 struct GuitarJsonData {

@@ -28,8 +28,6 @@ void IngameContinueUI::Open(ContinueOffer offer) {
     SetClosable(false);
     Invoke(BIND(this, IngameContinueUI::SetClosable, true), kCloseLockSeconds);
 
-    _uiGroupNormal->SetActive(!_offer.isTutorial);
-    _uiGroupTutorial->SetActive(_offer.isTutorial);
     _offer.isTutorial ? UpdateTutorialUI() : UpdateUI();
     SWUtility::TweenAnimationUtility::OpenPopUpTween(_mainUIGroup, _bgImage, kDimAlpha);
 }

@@ -56,6 +56,9 @@ public:
     void UpdatePage1();
     // A second appeal, without the timer. No flow turns to it.
     void UpdatePage2();
+    // Blinks the graphic until it is stopped.
+    Routine SpeedUpPointAnimation(Ref<engine::Graphic> graphic) const;
+    void TestOpen() {}
 
     Ref<Object> _mainUIGroup;
     Ref<engine::Image> _bgImage;
@@ -79,10 +82,13 @@ public:
 private:
     void UpdateUI();
     void UpdateTutorialUI();
+    void UpdatePageTutorial();
     void UpdateContinueBtn();
     void ShowGoal(const ContinueGoal& goal);
     void SetPointIcon(const PointIcons& icons, int count, bool lastPointAnimation);
+    void SetRewardIcon(int count);
     Routine LastPointAnimation(Ref<Object> icon) const;
+    Routine Blink(Callback<bool> show) const;
 
     void SetClosable(bool closable);
     void ResumeOffer();

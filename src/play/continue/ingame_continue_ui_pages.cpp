@@ -13,10 +13,18 @@ namespace SW {
 using SWUtility::LanguageUtility::GetDescriptionFormat;
 
 void IngameContinueUI::UpdateTutorialUI() {
+    _uiGroupNormal->SetActive(false);
+    _uiGroupTutorial->SetActive(true);
+    UpdatePageTutorial();
+}
+
+void IngameContinueUI::UpdatePageTutorial() {
     _messageText_Tutorial->SetText(GetDescriptionFormat("COUNTINUE_CASE_1_1", _offer.nextNeedScore));
 }
 
 void IngameContinueUI::UpdateUI() {
+    _uiGroupNormal->SetActive(true);
+    _uiGroupTutorial->SetActive(false);
     UpdateContinueBtn();
     UpdatePage1();
 }
@@ -51,26 +59,38 @@ void IngameContinueUI::ShowGoal(const ContinueGoal& goal) {
     using enum ContinueGoal::Picture;
     _messageText->SetText(goal.messageKey.empty() ? "" : GetDescriptionFormat(goal.messageKey, goal.messageNumber));
     _blink.Stop();
-    _starIcons.group->SetActive(goal.picture == Stars);
-    _crownIcons.group->SetActive(goal.picture == Crowns);
-    _rewardGroup->SetActive(goal.picture == Reward);
+    for (const Ref<Object>& group : {_starIcons.group, _crownIcons.group, _rewardGroup}) group->SetActive(false);
     _speedUpGroup->SetActive(goal.picture == SpeedUp);
     if (goal.picture == Stars) SetPointIcon(_starIcons, goal.count, goal.blinks);
     if (goal.picture == Crowns) SetPointIcon(_crownIcons, goal.count, goal.blinks);
-    if (goal.picture == Reward) _rewardText->SetText(base::Format("x {0}", goal.count));
+    if (goal.picture == Reward) SetRewardIcon(goal.count);
     if (goal.picture == SpeedUp) _speedUpStepText->SetText(std::to_string(goal.count));
 }
 
 void IngameContinueUI::SetPointIcon(const PointIcons& icons, int count, bool lastPointAnimation) {
+    icons.group->SetActive(true);
     for (const Ref<engine::Image>& icon : icons.on) {
         icon->Owner().SetActive(count > 0);
         if (count-- == 1 && lastPointAnimation) _blink = StartRoutine(LastPointAnimation(icon->Owner()));
     }
 }
 
+void IngameContinueUI::SetRewardIcon(int count) {
+    _rewardGroup->SetActive(true);
+    _rewardText->SetText(base::Format("x {0}", count));
+}
+
 Routine IngameContinueUI::LastPointAnimation(Ref<Object> icon) const {
+    return Blink([icon](bool shown) { icon->SetActive(shown); });
+}
+
+Routine IngameContinueUI::SpeedUpPointAnimation(Ref<engine::Graphic> graphic) const {
+    return Blink([graphic](bool shown) { graphic->SetEnabled(shown); });
+}
+
+Routine IngameContinueUI::Blink(Callback<bool> show) const {
     for (bool shown = true;; shown = !shown) {
-        icon->SetActive(shown);
+        show(shown);
         co_await Seconds(_blinkTime);
     }
 }

@@ -88,9 +88,16 @@ void PlayScoreUI::ActiveRightGroup(RightTextType type) {
 
 void PlayScoreUI::ShowRightGroupForAWhile(RightTextType type) {
     ActiveRightGroup(type);
-    _hideRightGroup.Clear();
-    _hideRightGroup =
-        engine::tween::After(Owner(), _bonusActiveTime, BIND(this, PlayScoreUI::ActiveRightGroup, RightTextType::None));
+    _bonusActiveCheckTime = _bonusActiveTime;
+    if (!_bonusCheck.IsRunning()) _bonusCheck = StartRoutine(CheckBonusActive());
+}
+
+Routine PlayScoreUI::CheckBonusActive() {
+    while (_bonusActiveCheckTime > 0) {
+        co_await NextFrame();
+        _bonusActiveCheckTime -= engine::time::Delta();
+    }
+    ActiveRightGroup(RightTextType::None);
 }
 
 void PlayScoreUI::AddBonusPoint(int getPoint, bool isAnimation) {

@@ -56,13 +56,17 @@ public:
 
 private:
     void ShowRightGroupForAWhile(RightTextType type);
+    Routine CheckBonusActive();
 
     CenterTextType _centerTextType = CenterTextType::Score;
     // When the centre last left the score.
     float _lastScoreInActiveTime = 0;
     int _bonusPoint = 0;
     int _bonusBoxCount = 0;
-    engine::Tween _returnToScore, _hideRightGroup;
+    // Seconds until the right-hand counter hides.
+    float _bonusActiveCheckTime = 0;
+    RoutineHandle _bonusCheck;
+    engine::Tween _returnToScore;
 };
 
 }  // namespace SW

@@ -27,7 +27,7 @@ void SpeedUpDisplay::Show(int step) {
 
 void SpeedUpDisplay::PlaySpeedIdleAnimation() {
     _idleRoutine.Stop();
-    _idleRoutine = StartRoutine(_speedUpFrames.Loop(_speedUpImage));
+    _idleRoutine = StartRoutine(SpeedUpIdleSpriteAnimation());
 }
 
 Routine SpeedUpDisplay::StepCountAnimation(int value) {

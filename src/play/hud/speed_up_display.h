@@ -34,6 +34,7 @@ public:
 
 private:
     Routine StepCountAnimation(int value);
+    Routine SpeedUpIdleSpriteAnimation() const { return _speedUpFrames.Loop(_speedUpImage); }
     void ScaleGroup(float from, float to, float seconds) const;
     void PulseCounter(float progress) const;
 

@@ -108,11 +108,13 @@ private:
     void CheckStep(const NoteReport& note);
     void ReachLastTile();
     void ReachStepPoint(int tick);
+    // A new background and a faster tempo.
+    void NextStep();
     void NextStepEventAddPoint();
-    // The background moves on a step with it.
+    void NextStepEventBgChange();
     void NextStepEventSpeedUp();
     void ChangeBpm(int curBpm, int targetBpm, float duration);
-    Routine SmoothBpmChange(int curBpm, int targetBpm, float duration);
+    Routine _SmoothBpmChange(int curBpm, int targetBpm, float duration);
     void SetBPM(float bpm, bool isNoteUpdate, bool isChange);
 
     // The end of the chart.
@@ -135,7 +137,7 @@ private:
     float LeadInTime() const;
     bool CanContinue() const;
     void OfferContinue();
-    Routine ContinueRun();
+    Routine _GuitarGameContinue();
     int RewindToFailure();
     std::optional<int> AnchorAfterEmptyLaneTap() const;
     void HandInResult();

@@ -68,13 +68,13 @@ void GuitarGameMode::BeginNextPass(int gapTicks) {
 
 void GuitarGameMode::EndEarlyPass() {
     BeginNextPass(EndGapTicks() + kBarTicks);
-    if (_noteLoopCount < kPassesBeforeEncore) return NextStepEventSpeedUp();
+    if (_noteLoopCount < kPassesBeforeEncore) return NextStep();
 
     _gameState = GameStateType::EndlessTile;
     _playScoreUI->StartChangePhaseAction();
     engine::tween::After(Owner(), _gameModeSettings->EncoreSpeedUpDelay, [this] {
         log("Encore! SpeedUp!");
-        NextStepEventSpeedUp();
+        NextStep();
     });
     BeginEncore([this] { _playScoreUI->SetScore(_playInfo->Score, false); });
 }

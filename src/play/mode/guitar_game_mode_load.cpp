@@ -153,6 +153,8 @@ void GuitarGameMode::LoadSamples() {
     sounds.SetInstrumentType(_playMusicInfo.instrumentType);
     _samples = Plan().Chart().GetUseSoundList();
     for (const FXSound sample : _samples) {
+        // A late note of the song before may have loaded it again, for that song's instrument.
+        sounds.UnLoadFxSound(sample);
         sounds.LoadFxSound(sample);
         if (sounds.UseNativeSound()) sounds.LoadNativeAudio(sample, sounds.GetAudioClip(sample));
     }
@@ -224,8 +226,9 @@ void GuitarGameMode::UnloadChart() {
 
 void GuitarGameMode::OnDestroy() {
     RemovePlayDataBaseCallback();
-    // Samples are cached by id alone: left behind, they would make the next song play this one's instrument.
-    if (SoundManager::Existing()) {
+    if (const Ref<SoundManager> sounds = SoundManager::Existing()) {
+        // The music of bonus time would loop for ever.
+        sounds->StopSound();
         UnLoadNativeSoundData();
         UnloadChart();
     }

@@ -156,10 +156,10 @@ void GuitarGameMode::GuitarGameContinue() {
         "Continue_Play",
         {{"MusicIndex", base::ToString(GlobalValueUtility::PlayMusicIndex())}, {"Mode", ChosenModeName()}});
     _continueCor.Stop();
-    _continueCor = StartRoutine(ContinueRun());
+    _continueCor = StartRoutine(_GuitarGameContinue());
 }
 
-Routine GuitarGameMode::ContinueRun() {
+Routine GuitarGameMode::_GuitarGameContinue() {
     const GuitarGameModeSettings& settings = *_gameModeSettings;
     co_await NextFrame();
     _playInfo->AddContinueCount();

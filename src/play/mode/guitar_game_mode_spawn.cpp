@@ -107,7 +107,7 @@ NoteSpawn GuitarGameMode::SpawnOf(const GuitarNoteInfo& entry, int noteIndex, in
 void GuitarGameMode::SpawnEntry(const GuitarNoteInfo& entry, int index) {
     const std::optional<int> lane = LaneOf(entry);
     if (!lane || !entry.IsTile()) return;
-    NoteSpawn spawn = SpawnOf(entry, index, *lane, entry.ScorePoint());
+    NoteSpawn spawn = SpawnOf(entry, index, *lane, entry.GetNoteScorePoint());
     spawn.soundList = entry.SoundInfoList;
     if (entry.NoteType == SWUtility::NoteType::Long) {
         TakeNote(_pools._longNotePool).As<GuitarLongNote>()->StartLongNote(spawn);

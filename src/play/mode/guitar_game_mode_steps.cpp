@@ -21,10 +21,10 @@ void GuitarGameMode::ReachLastTile() {
     log("마지막 노트 성공!");
     if (_gameMode == GameModeType::SpeedUpChallengeMode) {
         NextStepEventAddPoint();
-        NextStepEventSpeedUp();
+        NextStep();
     } else if (_gameMode == GameModeType::EndlessTileMode) {
         if (_playInfo->GetCrown < PlayInfo::kMaxCrowns) NextStepEventAddPoint();
-        if (_gameState == GameStateType::EndlessTile) NextStepEventSpeedUp();
+        if (_gameState == GameStateType::EndlessTile) NextStep();
     } else if (_gameMode == GameModeType::ClearMode && _playInfo->GetStar < PlayInfo::kMaxStars) {
         NextStepEventAddPoint();
     }
@@ -36,6 +36,11 @@ void GuitarGameMode::ReachStepPoint(int tick) {
          tick);
     if (_gameMode == GameModeType::None || _gameMode == GameModeType::Practice) return;
     if (_gameMode != GameModeType::EndlessTileMode || _playInfo->GetCrown <= 0) NextStepEventAddPoint();
+    NextStep();
+}
+
+void GuitarGameMode::NextStep() {
+    NextStepEventBgChange();
     NextStepEventSpeedUp();
 }
 
@@ -43,8 +48,11 @@ void GuitarGameMode::NextStepEventAddPoint() {
     _playInfo->NextStepEventPoint(1);
 }
 
-void GuitarGameMode::NextStepEventSpeedUp() {
+void GuitarGameMode::NextStepEventBgChange() {
     _ingameBgUI->NextStep(true);
+}
+
+void GuitarGameMode::NextStepEventSpeedUp() {
     _playInfo->NextStepEventSpeedUp();
     if (_gameMode == GameModeType::SpeedUpChallengeMode) _playInfo->AddSpeedUp(1);
     const auto current = static_cast<int>(BPM());
@@ -57,14 +65,14 @@ void GuitarGameMode::ChangeBpm(int curBpm, int targetBpm, float duration) {
     _bpmChangeCor.Stop();
     logf("ChangeBPM CurBPM : {0} / TargetBPM : {1} / Duration : {2}", curBpm, targetBpm, duration);
     if (duration > 0) {
-        _bpmChangeCor = StartRoutine(SmoothBpmChange(curBpm, targetBpm, duration));
+        _bpmChangeCor = StartRoutine(_SmoothBpmChange(curBpm, targetBpm, duration));
     } else {
         SetBPM(static_cast<float>(targetBpm), true, true);
     }
 }
 
 // It only climbs: a target at or below `curBpm` changes nothing.
-Routine GuitarGameMode::SmoothBpmChange(int curBpm, int targetBpm, float duration) {
+Routine GuitarGameMode::_SmoothBpmChange(int curBpm, int targetBpm, float duration) {
     co_await NextFrame();
     for (int next = curBpm + 1; next <= targetBpm; ++next) {
         co_await EndOfFrame();
@@ -98,7 +106,7 @@ int GuitarGameMode::GetNextStepRemaindScoreCount() const {
         const auto note = entry.StartTick == fromTick ? _field.GetUseNoteInfo(index) : nullptr;
         if (!entry.IsTile() || (note && note->NoteState() == GuitarNoteBase::NoteStateType::Hit)) continue;
         ++tiles;
-        points += entry.ScorePoint();
+        points += entry.GetNoteScorePoint();
     }
     logf("터치한 노트 : {0} / 남은 노트 : {1} / 남은 점수 : {2}", _hitNoteCount, tiles, points);
     return points;

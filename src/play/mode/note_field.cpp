@@ -15,10 +15,6 @@ bool IsMissNote(const GuitarNoteBase& note) {
     return note.NoteType() == GuitarNoteType::Miss;
 }
 
-bool IsChartTile(const GuitarNoteBase& note) {
-    return note.NoteType() == GuitarNoteType::Tap || note.NoteType() == GuitarNoteType::Long;
-}
-
 bool StartsIn(const GuitarNoteBase& note, SWUtility::NoteLine lane, int startTick, int endTick) {
     return note.Line() == lane && startTick <= note.NoteStartTick() && note.NoteStartTick() < endTick;
 }
@@ -35,6 +31,10 @@ void UpdateValidity(GuitarNoteBase& note, bool valid, std::optional<int>& rowTic
 }
 
 }  // namespace
+
+bool IsChartTile(const GuitarNoteBase& note) {
+    return note.NoteType() == GuitarNoteType::Tap || note.NoteType() == GuitarNoteType::Long;
+}
 
 bool IsPending(const GuitarNoteBase& note) {
     return note.NoteState() == GuitarNoteBase::NoteStateType::Normal;

@@ -11,6 +11,8 @@ namespace SW::Mode::Guitar {
 
 class GuitarNoteBase;
 
+// A tap or a long tile.
+bool IsChartTile(const GuitarNoteBase& note);
 // Neither hit nor judged out.
 bool IsPending(const GuitarNoteBase& note);
 

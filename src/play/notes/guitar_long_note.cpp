@@ -103,12 +103,13 @@ Routine GuitarLongNote::PlayAction() {
     ShowHighlight();
     UpdateCenterDot(_touchOffSetPosY + capAbove + lift);
 
-    float checkTime = 0;
-    const auto isDue = [&](float tick) { return tick * _timing.divideTickTime <= checkTime; };
+    // In ticks, so that the hold keeps pace with its tile while the tempo climbs.
+    float heldTicks = 0;
+    const auto isDue = [&heldTicks](float tick) { return tick <= heldTicks; };
     std::size_t nextGroup = 0, nextDot = 0;
     // Lifting the finger stops this routine, unless the hold is complete: then the melody plays on.
-    while (checkTime < _noteTickLength * _timing.divideTickTime) {
-        checkTime += engine::time::Delta();
+    while (heldTicks < _noteTickLength) {
+        heldTicks += engine::time::Delta() / _timing.divideTickTime;
         for (; nextGroup < groupList.size() && isDue(groupList[nextGroup].StartTick); ++nextGroup) {
             for (const auto& sound : groupList[nextGroup].SoundInfos) {
                 PlaySample(sound.BaseSoundInfo, sound.GroupSoundStartTick);
@@ -129,7 +130,7 @@ Routine GuitarLongNote::PlayAction() {
 
 void GuitarLongNote::PassDot(const CenterDotInfo& dot) {
     _dotCoroutine.Stop();
-    _dotCoroutine = StartRoutine(_frontDotEffect.PlayOnce(_frontDotEffectImage));
+    _dotCoroutine = StartRoutine(DotEffectSpriteAnimation());
     if (dot.StartTick >= kTileTicks && !_longEnd) ++_longGetPoint;
     ReportHold(GuitarNoteType::LongMid, false, 0);
 }

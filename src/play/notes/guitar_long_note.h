@@ -87,6 +87,8 @@ private:
     void ShapeBody() const;
     void ShowHighlight();
     void FillHighlightTo(float topY) const;
+    Routine NoteEffectSpriteAnimation() const { return _frontNoteEffect.Loop(_frontNoteEffectImage); }
+    Routine DotEffectSpriteAnimation() const { return _frontDotEffect.PlayOnce(_frontDotEffectImage); }
     void UpdateCenterDot(float offsetY);
     void ReleaseDots();
     void SuccessAction();

@@ -63,7 +63,7 @@ void GuitarLongNote::ShowHighlight() {
     _pressBottom->SetEnabled(true);
     FillHighlightTo(kLowestHighlightTop);
     _frontNoteEffectCoroutine.Stop();
-    _frontNoteEffectCoroutine = StartRoutine(_frontNoteEffect.Loop(_frontNoteEffectImage));
+    _frontNoteEffectCoroutine = StartRoutine(NoteEffectSpriteAnimation());
 }
 
 void GuitarLongNote::FillHighlightTo(float topY) const {

@@ -21,7 +21,7 @@ constexpr float kAutoPlayTouchY = -2.9f;
 constexpr int kBlinkSteps = 10;
 constexpr float kBlinkStepSeconds = 0.2f;
 
-Routine PlaySampleAfter(float delay, FXSound sound, float volume) {
+Routine PlaySound(float delay, FXSound sound, float volume) {
     if (delay > 0) co_await Seconds(delay);
     const Ref<SoundManager> sounds = SoundManager::Instance();
     if (sounds->UseNativeSound()) {
@@ -147,7 +147,7 @@ float GuitarNoteBase::ScaleBetweenCaps(float topCap, float bottomCap) const {
 void GuitarNoteBase::PlaySample(const GuitarSoundInfo& sample, float ticks) const {
     if (sample.Sound == FXSound::None) return;
     SWUtility::CommonUtility::StartCoroutine(
-        PlaySampleAfter(ticks * _timing.divideTickTime, sample.Sound, sample.Volume));
+        Guitar::PlaySound(ticks * _timing.divideTickTime, sample.Sound, sample.Volume));
 }
 
 void GuitarNoteBase::PlaySamples() const {

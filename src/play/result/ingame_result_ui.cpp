@@ -39,6 +39,7 @@ void IngameResultUI::Open(GameModeType gameMode, int speedUpStep, const IngameRe
 }
 
 void IngameResultUI::Init() {
+    _speedUpGroup->SetActive(false);
     _HighLightPlayObj->SetActive(_run.isHighLightPlay);
     _RestartObj->SetActive(!_run.isHighLightPlay);
     _LikeButtonObj->SetActive(!_run.isHighLightPlay);

@@ -92,10 +92,17 @@ private:
 
     // Leaving.
     bool IsInterstitialDue() const;
-    void PlayAfterInterstitial(int musicIndex, std::string_view location);
+    void PlayCountAd() { ShowInterstitial(BIND(this, IngameResultUI::LeaveForLobby)); }
+    void PlayRestartAd() { ShowInterstitial(BIND(this, IngameResultUI::RestartMusicPlayProc)); }
+    void PlayNextMusicAd() { ShowInterstitial(BIND(this, IngameResultUI::NextMusicPlayProc)); }
+    // `leave` runs a frame after it has closed.
+    void ShowInterstitial(Action leave);
+    void ExitLobyProc();
+    void LeaveForLobby();
+    void RestartMusicPlayProc() { PlayProc(_run.musicIndex, "ResultPop_ReStart"); }
+    void NextMusicPlayProc() { PlayProc(_nextMusicIndex, "ResultPop_NextStage"); }
     void PlayProc(int musicIndex, std::string_view location);
     void ReplayHighlight();
-    void ExitLobyProc();
     void ReleasePress() { _playBtnOneTimePushCheck.Release(); }
 
     Mode::Guitar::GameModeType _gameMode = Mode::Guitar::GameModeType::None;

@@ -1,4 +1,6 @@
 // The ways out of the result screen, each of which may first show the interstitial that is due.
+#include <utility>
+
 #include "lobby/wallet/song_start.h"
 #include "play/result/ingame_result_ui.h"
 #include "play/result/next_song.h"
@@ -17,17 +19,15 @@ bool IngameResultUI::IsInterstitialDue() const {
 }
 
 void IngameResultUI::OnClickLobby() {
-    if (!TakePress()) return;
-    if (IsInterstitialDue()) {
-        InterstitialPacing::Show(*this, BIND(this, IngameResultUI::ExitLobyProc),
-                                 BIND(this, IngameResultUI::ReleasePress));
-    } else {
-        InterstitialPacing::CountPlay();
-        ExitLobyProc();
-    }
+    if (TakePress()) IsInterstitialDue() ? PlayCountAd() : ExitLobyProc();
 }
 
 void IngameResultUI::ExitLobyProc() {
+    InterstitialPacing::CountPlay();
+    LeaveForLobby();
+}
+
+void IngameResultUI::LeaveForLobby() {
     Close();
     FadeToScene(SceneType::Lobby);
 }
@@ -38,7 +38,7 @@ void IngameResultUI::OnClickRestart() {
         if (RequireNetwork())
             PlayRewardAdVideo(RewardAdType::StagePreview, BIND(this, IngameResultUI::ReplayHighlight));
     } else if (SongStart::CheckAp()) {
-        PlayAfterInterstitial(_run.musicIndex, "ResultPop_ReStart");
+        IsInterstitialDue() ? PlayRestartAd() : RestartMusicPlayProc();
     } else {
         ReleasePress();
     }
@@ -57,14 +57,12 @@ void IngameResultUI::OnClickNextStage() {
         OpenSecretSong();
         ReleasePress();
     } else {
-        PlayAfterInterstitial(_nextMusicIndex, "ResultPop_NextStage");
+        IsInterstitialDue() ? PlayNextMusicAd() : NextMusicPlayProc();
     }
 }
 
-void IngameResultUI::PlayAfterInterstitial(int musicIndex, std::string_view location) {
-    const Action play = BIND(this, IngameResultUI::PlayProc, musicIndex, location);
-    if (!IsInterstitialDue()) return play();
-    InterstitialPacing::Show(*this, play, BIND(this, IngameResultUI::ReleasePress));
+void IngameResultUI::ShowInterstitial(Action leave) {
+    InterstitialPacing::Show(*this, std::move(leave), BIND(this, IngameResultUI::ReleasePress));
 }
 
 // The AP widget changes the scene.

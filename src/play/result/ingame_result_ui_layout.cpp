@@ -26,6 +26,9 @@ void AddRank(IngameResultUI& result) {
     const Ref<Object> stage = Put(result, AtTop(kRankTop), Box(kRankSize.x, kRankSize.y));
     Put(stage, AtCentre(), Rays(1100, theme::kWhite.WithAlpha(0.12f)));
     result._resultRankSkeleton = Put(stage, AtCentre(), Hidden(Figure("result/rank", kRankSize)));
+    const IconTextParts speedUp = Put(stage, AtCentre(), PriceTag(icon::kBolt, "", theme::kDisplay.OnDark()));
+    result._speedUpGroup = speedUp.object;
+    result._speedUpText = speedUp.text;
 
     result._titleText = Put(result, AtTop(160).Inset(40), Hidden(Label("", theme::kTitle.OnDark())));
     result._artistText = Put(result._titleText, AtBottom(-42), Label("", theme::kBody.Sized(27).In(theme::kLavender)));

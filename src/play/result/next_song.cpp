@@ -23,15 +23,19 @@ std::vector<int> OpenStageSongs() {
         if (!group.Use || group.Index > DataManager::PlayerInfo().Level) continue;
         std::ranges::copy_if(group.MusicIndex, std::back_inserter(open), IsStageSong);
     }
-    return songs::Sort(open, SWUtility::MusicSortType::StageNumberAsc);
+    return open;
+}
+
+int _GetNextStageMusicIndex(const std::vector<int>& source, int playedIndex) {
+    const std::vector<int> sorted = songs::Sort(source, SWUtility::MusicSortType::StageNumberAsc);
+    const auto played = std::ranges::find(sorted, playedIndex);
+    return sorted.end() - played > 1 ? *std::next(played) : -1;
 }
 
 }  // namespace
 
 int GetNextStageMusicIndex(int playedIndex) {
-    const std::vector<int> open = OpenStageSongs();
-    const auto played = std::ranges::find(open, playedIndex);
-    return open.end() - played > 1 ? *std::next(played) : -1;
+    return _GetNextStageMusicIndex(OpenStageSongs(), playedIndex);
 }
 
 int ChooseNextSong(int playedIndex) {

@@ -22,6 +22,9 @@ struct ResultScoreParts {
     Ref<engine::Skeleton> _resultRankSkeleton;
     // From the start of that animation to its sound.
     float _pointSoundDelay = 0.4f;
+    // The steps of a speed-up challenge. No run is of that mode, so it stays hidden.
+    Ref<Object> _speedUpGroup;
+    Ref<UI::CommonText> _speedUpText;
     Ref<UI::CommonText> _titleText, _artistText, _bestScoreText;
     Ref<TextCountAnimation> _scoreText;
 

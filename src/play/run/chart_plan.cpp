@@ -20,7 +20,7 @@ ChartPlan::ChartPlan(GuitarJsonData chart, int leadInTicks) : _jsonSkillData(std
         if (entry.IsTile()) {
             if (tiles++ == 0) _firstNoteIndex = index;
             _lastNoteIndex = index;
-            maxPoints += entry.ScorePoint();
+            maxPoints += entry.GetNoteScorePoint();
             _noteEventList = events;
         } else if (entry.NoteType == NoteType::Start) {
             entry.NoteLine = SWUtility::NoteLine::Line_1;

@@ -33,7 +33,7 @@ void AddRunControls(IngameScene& scene) {
 
     Put(controls, AtTopRight(theme::kMargin, theme::kMargin),
         IconButton(icon::kClose, BIND(scene, IngameScene::OnClickGameExit), look));
-    scene._autoPlayToggle = Put(controls, AtTopRight(12, 112), Switch(BIND(scene, IngameScene::OnClickAutoPlay)));
+    scene._autoPlayToggle = Put(controls, AtTopRight(12, 176), Switch(BIND(scene, IngameScene::OnClickAutoPlay)));
     scene._autoPlayToggle->SetOnQuietly(SWUtility::AutoPlayUtility::IsAutoPlay());
     Put(scene._autoPlayToggle, AtBottom(-32), Label("Auto", theme::kSmall.OnDark()));
 }

@@ -23,19 +23,6 @@ Ref<engine::Camera> TouchCamera() {
     return cameras ? cameras->DefaultUICamera() : nullptr;
 }
 
-template <class Interface>
-using ReceiverMap = std::unordered_map<std::uint64_t, Ref<Interface>>;
-
-template <class Interface>
-void AddReceiver(ReceiverMap<Interface>& map, const Object& obj, Ref<IObjectInputBase> receiver) {
-    if (const Ref<Interface> offered = receiver.As<Interface>()) map.try_emplace(obj.InstanceId(), offered);
-}
-
-template <class Interface>
-void RemoveReceiver(ReceiverMap<Interface>& map, const Object& obj, Ref<IObjectInputBase> receiver) {
-    if (receiver.As<Interface>()) map.erase(obj.InstanceId());
-}
-
 }  // namespace
 
 Ref<GameModeInputManager> GameModeInputManager::Instance() {
@@ -47,12 +34,22 @@ void GameModeInputManager::OnWake() {
     Global<SceneInputManager>().instance = this;
 }
 
-void GameModeInputManager::AddInputObject(Ref<Object> obj, Ref<IObjectInputBase> inputbase) {
-    if (obj) std::apply([&](auto&... maps) { (AddReceiver(maps, *obj, inputbase), ...); }, _receivers);
+void GameModeInputManager::AddInputObject(Ref<Object> obj, Receiver inputbase) {
+    if (!obj) return;
+    AddInputDown(*obj, inputbase);
+    AddInputUp(*obj, inputbase);
+    AddInputMove(*obj, inputbase);
+    AddInputNotHitMove(*obj, inputbase);
+    AddInputPressOutFocus(*obj, inputbase);
 }
 
-void GameModeInputManager::RemoveInputObject(Ref<Object> obj, Ref<IObjectInputBase> inputbase) {
-    if (obj) std::apply([&](auto&... maps) { (RemoveReceiver(maps, *obj, inputbase), ...); }, _receivers);
+void GameModeInputManager::RemoveInputObject(Ref<Object> obj, Receiver inputbase) {
+    if (!obj) return;
+    RemoveInputDown(*obj, inputbase);
+    RemoveInputUp(*obj, inputbase);
+    RemoveInputMove(*obj, inputbase);
+    RemoveInputNotHitMove(*obj, inputbase);
+    RemoveInputPressOutFocus(*obj, inputbase);
 }
 
 void GameModeInputManager::OnFrame() {
@@ -74,6 +71,7 @@ void GameModeInputManager::NoteWhetherOnUi(const engine::Touch& touch) {
 void GameModeInputManager::InputCheck(int index, Vec2 pos, TouchPhase touchPhase) {
     const Vec2 worldPos = TouchCamera()->ScreenToWorld(pos);
     _touchCallback(index, touchPhase, worldPos);
+    ForgetHiddenObjects(index);
     if (touchPhase == TouchPhase::Ended || touchPhase == TouchPhase::Cancelled) return SendInputUpMessage(index);
     if (_fingersOnUi.contains(index)) return;
 
@@ -85,6 +83,13 @@ void GameModeInputManager::InputCheck(int index, Vec2 pos, TouchPhase touchPhase
         SendInputNotHitCallback(index, worldPos);
         SendPressOutFocusCallback(index, worldPos);
     }
+}
+
+// A note that has gone back to its pool comes out as another, whose hold this finger's lift must not end.
+void GameModeInputManager::ForgetHiddenObjects(int index) {
+    const auto touched = _inputDownObjectList.find(index);
+    if (touched == _inputDownObjectList.end()) return;
+    std::erase_if(touched->second, [](const Ref<Object>& obj) { return !obj || !obj->IsActiveInHierarchy(); });
 }
 
 Ref<Object> GameModeInputManager::HitTest(Vec2 worldPos) const {
@@ -115,16 +120,15 @@ void GameModeInputManager::SendToTouched(int index, InputTyep type, Vec2 pos) {
 }
 
 template <class Interface, class... Args>
-void GameModeInputManager::Send(const Object& obj, void (Interface::*operation)(Args...), Args... args) {
+void GameModeInputManager::Send(const Object& obj, const ReceiverMap<Interface>& receivers,
+                                void (Interface::*operation)(Args...), Args... args) const {
     if (_type == InputCallbackType::SendMessage) {
         for (const auto& component : obj.Components()) {
             if (auto* receiver = dynamic_cast<Interface*>(component.get())) (receiver->*operation)(args...);
         }
-        return;
+    } else if (Interface* receiver = receivers.Find(obj)) {
+        (receiver->*operation)(args...);
     }
-    const auto& receivers = std::get<Receivers<Interface>>(_receivers);
-    const auto found = receivers.find(obj.InstanceId());
-    if (found != receivers.end() && found->second) (found->second.Get()->*operation)(args...);
 }
 
 void GameModeInputManager::SendInputCallback(Ref<Object> obj, InputTyep type, Vec2 pos) {
@@ -133,15 +137,15 @@ void GameModeInputManager::SendInputCallback(Ref<Object> obj, InputTyep type, Ve
         case InputTyep::None:
             return;
         case InputTyep::Down:
-            return Send(*obj, &IObjectInputDown::InputDown, pos);
+            return Send(*obj, _inputDown, &IObjectInputDown::InputDown, pos);
         case InputTyep::Up:
-            return Send(*obj, &IObjectInputUp::InputUp);
+            return Send(*obj, _inputUp, &IObjectInputUp::InputUp);
         case InputTyep::Move:
-            return Send(*obj, &IObjectInputMove::InputMove, pos);
+            return Send(*obj, _inputMove, &IObjectInputMove::InputMove, pos);
         case InputTyep::NotHitMove:
-            return Send(*obj, &IObjectInputNotHitMove::InputNotHitMove, pos);
+            return Send(*obj, _inputNotHitMove, &IObjectInputNotHitMove::InputNotHitMove, pos);
         case InputTyep::PressOutFocus:
-            return Send(*obj, &IObjectInputPressOutFocus::InputPressOutFocus);
+            return Send(*obj, _inputPressOutFocus, &IObjectInputPressOutFocus::InputPressOutFocus);
     }
 }
 

@@ -1,16 +1,14 @@
 // Turns the frame's touches into calls on the touchable objects of the in-game scene.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <set>
-#include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/input/input.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "play/touch/input_interfaces.h"
+#include "play/touch/receiver_map.h"
 
 namespace SW {
 
@@ -19,6 +17,7 @@ using TouchCallback = Callback<int, engine::TouchPhase, Vec2>;
 
 class GameModeInputManager : public CommonBehaviour, public IObjectInputUp {
 public:
+    using Receiver = Ref<IObjectInputBase>;
     enum class InputTyep { None, Down, Up, Move, NotHitMove, PressOutFocus };
     // Interface calls the object's registered receiver; SendMessage calls each of its components that has the
     // operation.
@@ -31,8 +30,19 @@ public:
     static Ref<GameModeInputManager> Instance();
 
     // For each operation that the receiver offers. An object keeps its first receiver.
-    void AddInputObject(Ref<Object> obj, Ref<IObjectInputBase> inputbase);
-    void RemoveInputObject(Ref<Object> obj, Ref<IObjectInputBase> inputbase);
+    void AddInputObject(Ref<Object> obj, Receiver inputbase);
+    void RemoveInputObject(Ref<Object> obj, Receiver inputbase);
+    void AddInputDown(const Object& obj, Receiver inputbase) { _inputDown.Add(obj, inputbase); }
+    void AddInputUp(const Object& obj, Receiver inputbase) { _inputUp.Add(obj, inputbase); }
+    void AddInputMove(const Object& obj, Receiver inputbase) { _inputMove.Add(obj, inputbase); }
+    void AddInputNotHitMove(const Object& obj, Receiver inputbase) { _inputNotHitMove.Add(obj, inputbase); }
+    void AddInputPressOutFocus(const Object& obj, Receiver inputbase) { _inputPressOutFocus.Add(obj, inputbase); }
+    void RemoveInputDown(const Object& obj, Receiver inputbase) { _inputDown.Remove(obj, inputbase); }
+    void RemoveInputUp(const Object& obj, Receiver inputbase) { _inputUp.Remove(obj, inputbase); }
+    void RemoveInputMove(const Object& obj, Receiver inputbase) { _inputMove.Remove(obj, inputbase); }
+    void RemoveInputNotHitMove(const Object& obj, Receiver inputbase) { _inputNotHitMove.Remove(obj, inputbase); }
+    void RemoveInputPressOutFocus(const Object& obj, Receiver inputbase) { _inputPressOutFocus.Remove(obj, inputbase); }
+
     void AddTouchCallback(const TouchCallback& callback) { _touchCallback.Add(callback); }
     void RemoveTouchCallback(const TouchCallback& callback) { _touchCallback.Remove(callback); }
 
@@ -58,19 +68,19 @@ public:
     bool _inputCheckRay = false;
 
 private:
-    // By the object's instance id.
-    template <class Interface>
-    using Receivers = std::unordered_map<std::uint64_t, Ref<Interface>>;
-
     template <class Interface, class... Args>
-    void Send(const Object& obj, void (Interface::*operation)(Args...), Args... args);
+    void Send(const Object& obj, const ReceiverMap<Interface>& receivers, void (Interface::*operation)(Args...),
+              Args... args) const;
     void SendToTouched(int index, InputTyep type, Vec2 pos);
     void NoteWhetherOnUi(const engine::Touch& touch);
+    void ForgetHiddenObjects(int index);
     Ref<Object> HitTest(Vec2 worldPos) const;
 
-    std::tuple<Receivers<IObjectInputDown>, Receivers<IObjectInputUp>, Receivers<IObjectInputMove>,
-               Receivers<IObjectInputNotHitMove>, Receivers<IObjectInputPressOutFocus>>
-        _receivers;
+    ReceiverMap<IObjectInputDown> _inputDown;
+    ReceiverMap<IObjectInputUp> _inputUp;
+    ReceiverMap<IObjectInputMove> _inputMove;
+    ReceiverMap<IObjectInputNotHitMove> _inputNotHitMove;
+    ReceiverMap<IObjectInputPressOutFocus> _inputPressOutFocus;
     // By finger: what it has been on since it landed.
     std::map<int, std::vector<Ref<Object>>> _inputDownObjectList;
     // Those that landed on a button or a blocker; they touch nothing behind it.

@@ -19,7 +19,7 @@ TEST_P(EverySong, IsClearedByTouchForThreeStarsAndTheFullScore) {
     setup.seed = song;
     StartWithPlayer();
     int fullScore = 0;
-    for (const SW::GuitarNoteInfo& entry : ChartOfSong(song).GuitarNoteList) fullScore += entry.ScorePoint();
+    for (const SW::GuitarNoteInfo& entry : ChartOfSong(song).GuitarNoteList) fullScore += entry.GetNoteScorePoint();
     const int goldBefore = SW::DataManager::PlayerInfo().Gold();
 
     StartRun(song);

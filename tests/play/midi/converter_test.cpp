@@ -41,7 +41,7 @@ TEST_F(ChartConverter, AttachesEachNoteToTheTileItStartsIn) {
               "{Channel:0,Sound:524,StartTick:384,EndTick:480,Volume:0.8,EndSound:0}]},"
               "{Channel:0,SoundGroupIndex:0,NoteLine:4,NoteType:2,StartTick:481,EndTick:721,SoundInfoList:["
               "{Channel:0,Sound:254,StartTick:0,EndTick:240,Volume:0.95,EndSound:0}]}]}");
-    EXPECT_EQ(chart.GuitarNoteList[1].ScorePoint(), 4);
+    EXPECT_EQ(chart.GuitarNoteList[1].GetNoteScorePoint(), 4);
     EXPECT_EQ(chart.GetUseSoundList().size(), 4);
 }
 

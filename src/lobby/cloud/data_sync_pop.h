@@ -1,6 +1,7 @@
 // Shows the device's save beside its cloud copy, moves either over the other, and switches auto-save.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 

@@ -114,6 +114,15 @@ TEST_F(Bars, GainsCountUpOnTheWidgetsAloneAndEndExactly) {
     EXPECT_EQ(Player().Level, 1);
 }
 
+TEST_F(Bars, AGainThatARefillHasShownAlreadyIsNotShownTwice) {
+    EnterLobby([](auto& player) { player.Ap = 2; });
+    Player().ChangeWallet(SW::Currency::Ap, 5);
+    Game().AdvanceClock(180);
+    StepSeconds(1.5f);
+    Find<SW::MyAP>()->AddAp(5, false);
+    EXPECT_EQ(ShownAp(), "8");
+}
+
 TEST_F(Bars, AServerRewardRedrawsTheWalletUnlessItFailed) {
     EnterLobby();
     Player().ChangeWallet(SW::Currency::Ruby, 1000);

@@ -167,7 +167,7 @@ protected:
         EXPECT_EQ(ListedSongs(), "4 5 6");
         Click("LevelUpPopupUI::OnClickNext");
         AwaitButton("IngameResultUI::OnClickLobby");
-        ExpectWallet("the box and level 2, doubled", {.ap = 10, .gold = 200});
+        ExpectWallet("the box and level 2, doubled", {.ap = 10, .gold = 300});
         LeaveResult();
         EXPECT_THAT(Popups(), testing::ElementsAre("MessageBox")) << "the advice to back up";
         GoBack();

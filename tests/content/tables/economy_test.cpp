@@ -15,7 +15,7 @@ int TwoStarScore(const MusicInfoCSVData& song) {
     const auto chart = engine::LoadResource<engine::TextResource>("GuitarMode/" + song.MusicFileName);
     int score = 0, atLastStepPoint = 0;
     for (const GuitarNoteInfo& entry : GuitarJsonData::FromJson(chart->text).GuitarNoteList) {
-        score += entry.ScorePoint();
+        score += entry.GetNoteScorePoint();
         if (entry.NoteType == SWUtility::NoteType::Event) atLastStepPoint = score;
     }
     return atLastStepPoint;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "data/lookups/music_thema_info_utility.h"
+#include "engine/draw/canvas.h"
 #include "play/hud/ingame_bg_ui.h"
 #include "play/hud/note_score_ui.h"
 #include "play/hud/play_score_ui.h"
@@ -17,6 +18,8 @@ protected:
         StartWithPlayer();
         support::OpenSong(Game(), 2);
         StepUntil([] { return playtest::PlayMode() && Mode().IsLoaded(); });
+        // It is clear until a mode is picked.
+        Mode()._playScoreUI->Owner().Get<engine::CanvasGroup>()->alpha = 1;
     }
 };
 

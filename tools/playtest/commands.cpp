@@ -33,8 +33,8 @@ Reply RectToJson(const base::Rect& rect) {
 void Look(Driver&, Reply& reply) {
     reply["popups"] = ShownPopups();
     for (const char* list : {"texts", "buttons", "tiles"}) reply[list] = Reply::array();
-    for (const auto& [text, rect, clipped] : ShownTexts()) {
-        reply["texts"].push_back({{"text", text}, {"rect", RectToJson(rect)}, {"clipped", clipped}});
+    for (const auto& shown : ShownTexts()) {
+        reply["texts"].push_back({{"text", shown.text}, {"rect", RectToJson(shown.rect)}, {"clipped", shown.clipped}});
     }
     for (const auto& [name, rect] : ShownButtons())
         reply["buttons"].push_back({{"name", name}, {"rect", RectToJson(rect)}});

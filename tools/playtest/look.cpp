@@ -47,7 +47,8 @@ std::vector<ShownText> ShownTexts() {
     for (const engine::PlacedGraphic& placed : engine::DrawList()) {
         const auto text = placed.graphic.As<engine::Text>();
         if (!text || text->GetText().empty() || !placed.IsVisible()) continue;
-        texts.push_back({text->GetText(), FromTopLeft(placed.ScreenRect()), text->IsClipped()});
+        texts.push_back({text->GetText(), FromTopLeft(placed.ScreenRect()), text->IsClipped(), text->LacksGlyphs(),
+                         text->style.size, text->FittedSize()});
     }
     return texts;
 }

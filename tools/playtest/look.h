@@ -18,6 +18,9 @@ struct ShownText {
     base::Rect rect;
     // It does not fit its box.
     bool clipped = false;
+    bool lacksGlyphs = false;
+    // In pixels: as its style asks, and after shrinking to fit.
+    float fullSize = 0, fittedSize = 0;
 };
 
 struct ShownButton {

@@ -108,6 +108,10 @@ bool Text::IsClipped() const {
     return !_text.empty() && !Layout().Fits();
 }
 
+bool Text::LacksGlyphs() const {
+    return Layout().LacksGlyphs();
+}
+
 void Text::PrepareFor(const base::Affine& toDevice) {
     _scaleIsSteady = IsSameScale(PixelsPerUnit(toDevice), PixelsPerUnit(_toDevice)) || time::Frame() > _drawnFrame + 1;
     _drawnFrame = time::Frame();

@@ -38,6 +38,8 @@ public:
     int LineCount() const;
     // True when it does not fit its box, even shrunk.
     bool IsClipped() const;
+    // True when no packaged font has one of its characters.
+    bool LacksGlyphs() const;
 
     void PrepareFor(const base::Affine& toDevice) override;
     void BuildMesh(Mesh& mesh) override;

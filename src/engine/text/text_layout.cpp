@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <glm/common.hpp>
@@ -20,6 +21,14 @@ namespace {
 constexpr float kBaselineDrop = 0.36f;
 constexpr float kFitTolerance = 0.5f;
 constexpr float kLongestBitmapSide = 4000;
+constexpr const char* kRightToLeftMark = "\u200F";
+
+bool HasArabic(const char* text) {
+    for (; *text; text = g_utf8_next_char(text)) {
+        if (g_unichar_get_script(g_utf8_get_char(text)) == G_UNICODE_SCRIPT_ARABIC) return true;
+    }
+    return false;
+}
 
 Rect FromPango(const PangoRectangle& rect, float unit) {
     const float scale = unit / PANGO_SCALE;
@@ -72,7 +81,9 @@ TextLayout::TextLayout(std::string_view text, TextStyle style, Vec2 box)
       _box(box),
       _layout(Global<FontLibrary>().NewLayout(*(_style.font ? _style.font : BuiltInFont()), _style.bold)) {
     g_autofree char* valid = g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text));
-    pango_layout_set_text(_layout.get(), valid, -1);
+    // Left to its first letter, an Arabic text that opens with a Latin name or number would read backwards.
+    const std::string directed = std::string(HasArabic(valid) ? kRightToLeftMark : "") + valid;
+    pango_layout_set_text(_layout.get(), directed.c_str(), -1);
     // A word is broken only when no size lets it stay whole.
     if (!ShrinkToFit(PANGO_WRAP_WORD) && _style.wrap) ShrinkToFit(PANGO_WRAP_WORD_CHAR);
 }
@@ -85,6 +96,10 @@ bool TextLayout::Fits() const {
     // The leading above the first line and below the last is empty, and may stick out.
     const Vec2 needed(_size.x, _size.y - _fontSize * (kLineHeight - 1));
     return (_box.x <= 0 || needed.x <= _box.x + kFitTolerance) && (_box.y <= 0 || needed.y <= _box.y + kFitTolerance);
+}
+
+bool TextLayout::LacksGlyphs() const {
+    return pango_layout_get_unknown_glyphs_count(_layout.get()) > 0;
 }
 
 // Finds by halving the fewest whole pixels to take off the size. False when it does not fit at the smallest either.

@@ -28,6 +28,7 @@ public:
     float FontSize() const { return _fontSize; }
     int LineCount() const;
     bool Fits() const;
+    bool LacksGlyphs() const;
 
     // `scale` is bitmap pixels to a unit. It is lowered where the bitmap would be too large.
     TextPicture Rasterise(float& scale) const;

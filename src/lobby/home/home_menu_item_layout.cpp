@@ -48,7 +48,7 @@ Ref<Object> Stage(HomeMenuItem& page, Node content) {
 
 void AddNextSong(HomeMenuItem& page, Node stage) {
     const Row strip(stage, AtBottom(16).Sized(0, theme::kButtonHeight), {.padding = Sides(theme::kLargeGap)});
-    const Column lines = strip.AddGrowing(Column({.gap = 0}));
+    const Column lines = strip.AddGrowing(Column({.gap = -14, .padding = {0, 0, 0, 12}}));
     page._musicTitle = lines.Add(BuildSongTitle(theme::kTitle.Sized(38).In(theme::kWhite)));
     page._musicArtist = lines.Add(Label("", theme::kDetail.In(theme::kLavender).Left()));
     strip.Add(PrimaryButton("HOME_PLAY", BIND(page, HomeMenuItem::OnClickPlay), {.icon = icon::kPlay, .width = 232}));

@@ -39,7 +39,7 @@ OfferParts OfferCard(Ref<Object> look, Color cover, const Caption& title) {
 }
 
 void AddRouletteRow(HomeScrollItem& cell) {
-    const OfferParts card = OfferCard(RowLook(cell, HomeListType::Roulet), theme::kGold, "HOME_ROULETTE_TITLE");
+    const OfferParts card = OfferCard(RowLook(cell, HomeListType::Roulet), theme::kGold, "ROULETTE_TITLE");
     card.lines.Add(LocalisedLabel("HOME_ROULETTE_DETAIL", theme::kDetail.Left()));
     Put(card.cover, AtCentre(), Figure("lobby/wheel", Vec2(kOfferCover), "idle"));
 

@@ -11,7 +11,7 @@ namespace {
 using namespace ui;
 
 constexpr float kShopListTop = 76;
-constexpr float kShopItemHeight = 820;
+constexpr float kShopItemHeight = 850;
 constexpr float kShowcaseHeight = 500;
 
 void AddShowcase(ShopItemUI& slot) {

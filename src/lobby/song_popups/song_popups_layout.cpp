@@ -79,7 +79,7 @@ Ref<SpeedUpChallengeUnlockPopupUI> BuildSpeedUpChallengeUnlockPopup() {
     popup->_speedUpNewImage = Put(stand, AtCentre(150, 130), Picture("song_popups/new/1"));
     Put(popup->_speedUpNewImage, AtCentre().Inset(28), LocalisedLabel("SPEED_UP_NEW", theme::kHeading.OnDark()));
 
-    Put(panel, AtCentre(0, -30).Inset(theme::kLargeGap), LocalisedLabel("SPEED_UP_TITLE", theme::kTitle.OnDark()));
+    Put(panel, AtCentre(0, -30).Inset(theme::kLargeGap), LocalisedLabel("RESULT_ENDLESS_OPEN", theme::kTitle.OnDark()));
     AddSpeedUpBonus(*popup, panel);
     const Action close = BIND(popup, SpeedUpChallengeUnlockPopupUI::OnClickClose);
     popup->_closeBtnObject = Put(panel, AtCentre(0, -350), PrimaryButton("CONFIRM", close, {.width = 340})).object;

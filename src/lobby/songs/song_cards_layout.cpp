@@ -126,7 +126,7 @@ void AddPrice(SpecialSongCard& card, Action unlock) {
 }
 
 void AddHighlight(SpecialSongCard& card, Action highlight) {
-    constexpr Vec2 kSize{176, 54};
+    constexpr Vec2 kSize{196, 54};
     const Place place = AtLeft(kTextLeft, kRoomyLines.marks - 2).Sized(kSize.x, kSize.y);
     const ButtonParts button =
         Put(card._lockGroup, place, RewardButton("SONG_CARD_TRY", std::move(highlight), {.height = kSize.y}));

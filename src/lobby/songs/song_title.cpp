@@ -1,5 +1,6 @@
 #include "lobby/songs/song_title.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -7,6 +8,11 @@
 #include "ui/layout/place.h"
 
 namespace SW {
+namespace {
+
+constexpr float kSmallestTitleShare = 0.8f;
+
+}  // namespace
 
 void SongTitle::SetText(std::string title) {
     if (title == _text->GetText()) return;
@@ -19,13 +25,14 @@ void SongTitle::OnFrame() {
     _secondsShown += engine::time::Delta();
     _marquee->_moveSpeed = _secondsShown < kRestSeconds ? 0 : kPixelsPerSecond;
     // The width follows the language's font, which arrives after the first text.
-    _text->Owner().placement.size.x = std::ceil(_text->PreferredWidth()) + 1;
+    const float wanted = std::ceil(_text->PreferredWidth()) + 1, room = Owner().Size().x - 1;
+    _text->Owner().placement.size.x = wanted * kSmallestTitleShare <= room ? std::min(wanted, room) : wanted;
 }
 
 Ref<SongTitle> BuildSongTitle(const ui::theme::TextLook& look) {
     constexpr float kGapShare = 0.25f;
     const ui::TextRef text = ui::Label("", look.Left());
-    text->style.minSize = 0;
+    text->style.minSize = look.size * kSmallestTitleShare - 2;
     text->style.wrap = false;
     // The mask leaves room for the marks above and below Thai and Arabic letters.
     const float height = look.size * 2;

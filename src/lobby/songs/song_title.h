@@ -1,4 +1,4 @@
-// A song's title on one line. When it is too long for its box, it runs through it.
+// A song's title on one line. A little too long for its box, it shrinks; any longer, it runs through it.
 #pragma once
 
 #include <string>

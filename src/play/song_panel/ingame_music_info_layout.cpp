@@ -31,9 +31,12 @@ void AddSongCard(IngameMusicInfo& panel) {
     panel._titleText = body.Add(Label("", theme::kTitle));
     panel._artistText = body.Add(Label("", theme::kBody.In(theme::kMuted)));
 
-    const Row row(body, {.gap = theme::kSmallGap, .height = 112});
+    const ImageRef plaque = Put(body.Add(Box(0, 112)), AtCentre().Sized(320, 96), Pill(theme::kPlum));
+    const Row row(plaque, {.gap = theme::kSmallGap});
     auto& points = row.object->Add<SongPoints>();
-    for (int index = 0; index < kPoints; ++index) points._pointImages.push_back(row.Add(Icon(icon::kStar, 88)));
+    for (int index = 0; index < kPoints; ++index) points._pointImages.push_back(row.Add(Icon(icon::kStar, 72)));
+    points._emptyPointColor = theme::kLavender.WithAlpha(0.45f);
+    points._starPointColor = theme::kGold;
     points._starEmptySprite = engine::LoadSprite(icon::kStar);
     points._crownEmptySprite = engine::LoadSprite(icon::kCrown);
     points._crownPointSprites = engine::LoadSprites("song_panel/crown");
@@ -117,8 +120,8 @@ Ref<IngameMusicInfo> BuildIngameMusicInfo() {
     const Ref<Object> screen = Hidden(ScreenCanvas("IngameMusicInfo", screen_order::kSongPanel));
     screen->Add<engine::CanvasGroup>();
     auto& panel = screen->Add<IngameMusicInfo>();
-    Put(screen, Stretch(), Blocker(theme::kDim.WithAlpha(0.6f)));
-    Put(screen, AtBottom().Sized(0, 640), Picture(art::kFade, theme::kDim.WithAlpha(0.7f)));
+    DuskBackdrop(screen)->hitTarget = true;
+    Put(screen, AtBottom().Sized(0, 640), Picture(art::kFade, theme::kDim.WithAlpha(0.5f)));
     AddLaneKeys(screen);
     panel._musicInfoGroup = Group(screen, "Song");
     AddSongCard(panel);

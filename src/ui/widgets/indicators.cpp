@@ -69,7 +69,7 @@ ImageRef NoticeMarkOn(Node widget) {
 }
 
 BadgeParts CountBadgeOn(Node widget) {
-    const ImageRef rim = Put(widget, AtTopRight(-10, -12).Sized(40, 40), Named("Count", Picture(art::kDisc)));
+    const ImageRef rim = Put(widget, AtTopRight(-14, -16).Sized(40, 40), Named("Count", Picture(art::kDisc)));
     const ImageRef face = Put(rim, Stretch(3), Picture(art::kDisc, theme::kCoral));
     return {rim->Owner(), face, Put(face, Stretch(), Label("", theme::kSmall.In(theme::kWhite)))};
 }

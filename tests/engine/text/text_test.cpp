@@ -50,10 +50,13 @@ TEST_F(Texts, ArabicIsJoinedAndRunsFromTheRight) {
     EXPECT_LT(MeasureText("ببب", {}).x, MeasureText("ب", {}).x * 2.2f);
 
     // The tall letter comes first, so it stands right of the flat line.
-    Label("ا ــــــــ", {.size = 100});
-    const Rect ink = Ink();
-    const platform::Bitmap top = Shoot().Cropped(ink.x, ink.y, ink.width / 2, ink.height / 2);
-    EXPECT_TRUE(std::ranges::all_of(top.pixels, [](platform::Pixel pixel) { return pixel.r == 0; }));
+    Text& label = Label("", {.size = 100});
+    for (const char* text : {"ا ــــــــ", "I بــــــــ"}) {
+        label.SetText(text);
+        const Rect ink = Ink();
+        const platform::Bitmap top = Shoot().Cropped(ink.x, ink.y, ink.width / 2, ink.height / 2);
+        EXPECT_TRUE(std::ranges::all_of(top.pixels, [](platform::Pixel pixel) { return pixel.r == 0; })) << text;
+    }
 }
 
 TEST_F(Texts, HanCharactersTakeTheFormOfTheLanguage) {

@@ -240,7 +240,7 @@ TEST_F(ResultScreen, AHighlightPlaysAgainForAnAdvertisementInsteadOfAHeart) {
     StepSeconds(2);
     Click(kRetry);
     WatchAd(Game());
-    StepUntil([] { return Shows("Touch to play"); });
+    StepUntil([] { return Shows("Tap to play"); });
     Click("IngameMusicInfo::OnClickReturnToHome");
     StepUntilScene("Lobby");
     EXPECT_EQ(Saved().Ap, ap);

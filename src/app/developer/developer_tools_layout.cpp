@@ -11,7 +11,8 @@ namespace {
 using namespace ui;
 using SW::UserPowerUI;
 
-constexpr engine::Sorted kToolsOrder{engine::sorting_layer::kOverlay, 10};
+// Over the fade, which stands still while the panel holds the game paused.
+constexpr engine::Sorted kToolsOrder{engine::sorting_layer::kOverlay, 150};
 constexpr float kSettingHeight = 72;
 constexpr float kListWidth = 300;
 

@@ -55,6 +55,11 @@ void UserPowerUI::OnDisable() {
     SWUtility::CommonUtility::SetActive(std::array{_autoPlayGroup, _serverConnectGroup}, false);
 }
 
+// A scene change that was under way may take the open panel with it.
+void UserPowerUI::OnDestroy() {
+    if (_activeObject->IsActive() && GameManager::Existing()) GameManager::Existing()->UnPause();
+}
+
 void UserPowerUI::BtnClick() {
     _activeObject->SetActive(true);
     GameManager::Instance()->Pause(false);

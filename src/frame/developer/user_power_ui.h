@@ -30,6 +30,7 @@ public:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // The panel; this component's own object unless set.
     Ref<Object> _activeObject;

@@ -8,6 +8,7 @@
 #include "play/run/auto_play_utility.h"
 #include "support/journey_test.h"
 #include "support/log_file.h"
+#include "ui/overlay/fade_in_out.h"
 
 namespace {
 
@@ -41,6 +42,17 @@ TEST_F(DeveloperTools, ThePanelPausesAndSetsItsSwitches) {
     EXPECT_TRUE(SWUtility::AutoPlayUtility::IsAutoPlay());
     EXPECT_TRUE(Shows("16.7 ms (60 fps Tween Count : "));
     EXPECT_THAT(Buttons(), Contains("UserPowerUI::BtnClick"));
+}
+
+TEST_F(DeveloperTools, OpeningThePanelDuringASceneChangeLeavesNoDeadEnd) {
+    Enter();
+    SW::FadeToScene(SW::SceneType::Title);
+    Step(3);
+    Click("UserPowerUI::BtnClick");
+    StepSeconds(1);
+    if (Game().Scene() == "Lobby") Click("UserPowerUI::ConfirmBtn");
+    StepUntilScene("Title");
+    EXPECT_FALSE(SW::GameManager::Instance()->IsPause());
 }
 
 TEST_F(DeveloperTools, AnotherServerMeansStartingAgainFromTheTitle) {

@@ -95,7 +95,7 @@ void AddMarks(SongCard& card, Node group, float y, const SongCardActions& action
 
 Ref<Object> AddPlayButton(SongCard& card, Node group, Action play) {
     const ButtonParts button = Put(group, AtAction(), PrimaryButton("SONG_CARD_PLAY", std::move(play), kActionSize));
-    card._syncSkeletonObjects.push_back(Put(button.face, AtTopRight(20, 12), Figure("songs/glint", {1, 1}, "idle")));
+    card._syncSkeletonObjects.push_back(Put(button.face, AtTopRight(28, 20), Figure("songs/glint", {1, 1}, "idle")));
     return button.object;
 }
 

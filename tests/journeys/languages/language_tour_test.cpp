@@ -29,9 +29,9 @@ protected:
 
     LanguageTour() {
         setup.options.network = platform::NetworkMode::On;
-        prepare = [] {
+        prepare = [this] {
             SW::OptionDataManager::Instance().SetLanguageType(Language());
-            SW::OptionDataManager::Instance().SetCheckPolicy(true);
+            SW::OptionDataManager::Instance().SetCheckPolicy(hasAgreed);
         };
     }
 
@@ -90,6 +90,8 @@ protected:
         WaitForAds(Game());
     }
 
+    bool hasAgreed = true;
+
 private:
     static std::string FaultOf(const playtest::ShownText& shown) {
         if (shown.text.find_first_of("_{\\") != std::string::npos) return "is a key, or was not formatted";
@@ -102,10 +104,15 @@ private:
 };
 
 TEST_P(LanguageTour, FirstStart) {
+    hasAgreed = false;
     Start();
     Inspect("logo");
     StepUntilScene("Title");
     Inspect("title", 1);
+    if (Language() == LanguageType::Korean) {
+        InspectWith("PublisherPolicyUI::OnClickPrivacySummary", "policy");
+        Click("PublisherPolicyUI::OnClickPrivacySummary");
+    }
     InspectWith("StartMusicPop::OnClickPlay", "welcome");
     Click("StartMusicPop::OnClickPlay");
     InspectWith(kClearMode, "first_panel");

@@ -5,10 +5,21 @@
 #include "engine/core/scenes.h"
 
 namespace app {
+namespace {
+
+[[noreturn]] void RefuseScene(const std::string& name) {
+    throw platform::UsageError("there is no scene \"" + name + "\"");
+}
+
+}  // namespace
 
 platform::ProgramOption Launch::SceneOption() {
     return {"--scene", "NAME", "Starts in this scene; Gallery needs --developer",
             [this](const std::string& name) { scene = name; }};
+}
+
+void Launch::CheckScene(const platform::GameOptions& options) const {
+    if (!scene.empty() && !HasScene(scene, options.developer)) RefuseScene(scene);
 }
 
 Game::Game(platform::Host& host, const platform::GameOptions& options, const Launch& launch) : Engine(host, options) {
@@ -20,7 +31,7 @@ Game::Game(platform::Host& host, const platform::GameOptions& options, const Lau
 
     auto& scenes = engine::Global<engine::Scenes>();
     const std::string first = launch.scene.empty() ? scenes.Names().front() : launch.scene;
-    if (!scenes.Load(first)) throw platform::UsageError("there is no scene \"" + first + "\"");
+    if (!scenes.Load(first)) RefuseScene(first);
     scenes.RunPendingLoad();
 }
 

@@ -17,6 +17,8 @@ struct Launch {
 
     // --scene, which fills `scene`.
     platform::ProgramOption SceneOption();
+    // Throws platform::UsageError unless `scene` is one of the game's own. For before anything is opened or written.
+    void CheckScene(const platform::GameOptions& options) const;
 };
 
 class Game : public engine::Engine {

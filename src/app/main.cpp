@@ -5,6 +5,7 @@
 int main(int argc, char** argv) {
     app::Launch launch;
     const auto play = [&launch](const platform::GameOptions& options) {
+        launch.CheckScene(options);
         const auto host = platform::CreateDesktopHost("Strumwell", options.network);
         app::Game(*host, options, launch).Run();
     };

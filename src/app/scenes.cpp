@@ -1,5 +1,7 @@
 #include "engine/core/scenes.h"
 
+#include <algorithm>
+
 #include "app/developer/developer_tools.h"
 #include "app/gallery/gallery.h"
 #include "app/wiring.h"
@@ -10,24 +12,42 @@
 namespace app {
 namespace {
 
-std::function<void()> WithDeveloperTools(void (*buildScene)()) {
-    return [buildScene] {
-        buildScene();
-        if (engine::application::IsDeveloper()) BuildDeveloperTools();
-    };
+template <void (*BuildScene)()>
+void WithDeveloperTools() {
+    BuildScene();
+    if (engine::application::IsDeveloper()) BuildDeveloperTools();
 }
+
+struct SceneEntry {
+    const char* name;
+    void (*build)();
+    bool developerOnly = false;
+
+    bool IsOffered(bool developer) const { return developer || !developerOnly; }
+};
+
+// The program starts in the first, which goes on to the second.
+constexpr SceneEntry kScenes[] = {
+    {"Logo", SW::BuildLogoScene},
+    {"Title", SW::BuildTitleScene},
+    {"Lobby", WithDeveloperTools<SW::BuildLobbyScene>},
+    {"Loading", SW::BuildLoadingScene},
+    {"Ingame", WithDeveloperTools<SW::BuildIngameScene>},
+    {.name = "Gallery", .build = BuildGalleryScene, .developerOnly = true},
+};
 
 }  // namespace
 
 void RegisterScenes() {
     auto& scenes = engine::Global<engine::Scenes>();
-    // The program starts in the first, which goes on to the second.
-    scenes.Register("Logo", SW::BuildLogoScene);
-    scenes.Register("Title", SW::BuildTitleScene);
-    scenes.Register("Lobby", WithDeveloperTools(SW::BuildLobbyScene));
-    scenes.Register("Loading", SW::BuildLoadingScene);
-    scenes.Register("Ingame", WithDeveloperTools(SW::BuildIngameScene));
-    if (engine::application::IsDeveloper()) scenes.Register("Gallery", BuildGalleryScene);
+    for (const SceneEntry& scene : kScenes) {
+        if (scene.IsOffered(engine::application::IsDeveloper())) scenes.Register(scene.name, scene.build);
+    }
+}
+
+bool HasScene(std::string_view name, bool developer) {
+    return std::ranges::any_of(
+        kScenes, [=](const SceneEntry& scene) { return scene.name == name && scene.IsOffered(developer); });
 }
 
 }  // namespace app

@@ -26,6 +26,8 @@ TEST(Start, BadInputGetsOneLineAndAStatusAndWritesNothing) {
         {"strumwell --set fileKey=hush", 2, "32 ASCII"},
         {"STRUMWELL_FILE_KEY=hush-éééééééééééé567 strumwell", 2, "32 ASCII"},
         {"strumwell --resources /nowhere", 2, "resources are missing"},
+        {"strumwell --scene Cellar", 2, "no scene"},
+        {"playtest --scene Gallery", 2, "no scene"},
         {"strumwell", 1, "no display"},
         {"DISPLAY=:4711 strumwell", 1, "no display"},
         {"playtest --data-dir /dev/null/data", 1, "cannot write"},

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     playtest::Setup setup;
     setup.launch.prepare = ShowCaughtExceptions;
     const auto run = [&setup](const platform::GameOptions& options) {
+        setup.launch.CheckScene(options);
         setup.options = options;
         Serve(setup);
     };

@@ -8,6 +8,9 @@
 
 #include <fmt/ranges.h>
 
+#include "support/analytics.h"
+#include "support/log_file.h"
+
 namespace support {
 namespace {
 
@@ -60,6 +63,14 @@ void JourneyTest::StepUntilScene(std::string_view name, float limitSeconds) {
     WaitFor(name, [&] { return _driver->Scene() == name; }, limitSeconds);
 }
 
+void JourneyTest::StepUntilButton(std::string_view name) {
+    WaitFor(name, [name] { return Offers(name); }, kPatience);
+}
+
+void JourneyTest::StepUntilPopup(std::string_view name) {
+    WaitFor(name, [name] { return !Popups().empty() && Popups().front() == name; }, kPatience);
+}
+
 void JourneyTest::Click(std::string_view name, int index, float limitSeconds) {
     const auto isShown = [&] { return CentreOfButton(name, index).has_value(); };
     WaitFor(name, isShown, limitSeconds);
@@ -71,6 +82,31 @@ void JourneyTest::Click(std::string_view name, int index, float limitSeconds) {
     }
     WaitFor(name, isShown, limitSeconds);
     _driver->Click(name, index);
+}
+
+void JourneyTest::Confirm(std::string_view text) {
+    WaitFor(text, [text] { return Shows(text); }, kPatience);
+    Click(kConfirmBox);
+    StepSeconds(0.4f);
+}
+
+void JourneyTest::EnterLobby(PlayerEdit edit) {
+    StartWithPlayer(std::move(edit));
+    AwaitLobby();
+}
+
+void JourneyTest::AwaitLobby() {
+    StepUntilScene("Lobby");
+    StepSeconds(1);
+}
+
+void JourneyTest::OpenPage(SW::BottomMenuType page) {
+    Click("BottomMenu::OnClickMenu", static_cast<int>(page));
+    StepSeconds(0.6f);
+}
+
+void JourneyTest::OpenTab(SW::TabMenuType tab) {
+    Click("MusicMenuItem::OnClickTab", static_cast<int>(tab) - static_cast<int>(SW::TabMenuType::Stage));
 }
 
 void JourneyTest::WaitFor(std::string_view what, const std::function<bool()>& condition, float limitSeconds) {
@@ -99,6 +135,18 @@ std::vector<std::string> JourneyTest::Buttons() {
 bool JourneyTest::Shows(std::string_view part) {
     return std::ranges::any_of(Texts(),
                                [part](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+int JourneyTest::Count(std::string_view button) {
+    return static_cast<int>(std::ranges::count(Buttons(), button));
+}
+
+std::string JourneyTest::Log() const {
+    return ReadLog(dataFolder.Path());
+}
+
+std::vector<std::string> JourneyTest::Events() const {
+    return AnalyticsEvents(dataFolder.Path());
 }
 
 }  // namespace support

@@ -23,9 +23,7 @@ protected:
     void EnterLobby(std::vector<std::string> otherServers = {}) {
         otherServers.resize(static_cast<std::size_t>(SWUtility::GameServerType::Max), server.Url(""));
         setup.options.settings.push_back("gameServerUrls=" + base::ToJson(otherServers));
-        StartWithPlayer([](auto& player) { player.UserID = kMyUid; });
-        StepUntilScene("Lobby");
-        StepSeconds(1);
+        JourneyTest::EnterLobby([](auto& player) { player.UserID = kMyUid; });
         Global<SWUtility::NetworkUtility::Transport>().isLoggedIn = [] { return true; };
         SW::PacketManager::Instance()->OnPacketResult.Add(
             [this](auto, auto, std::int16_t result, const auto&) { results.push_back(result); });

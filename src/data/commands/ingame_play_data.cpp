@@ -6,7 +6,6 @@
 #include "base/text/format.h"
 #include "data/lookups/music_info_utility.h"
 #include "data/lookups/player_level_utility.h"
-#include "data/lookups/row_lookups.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "play/sound/guitar_game_mode_utililty.h"

@@ -29,7 +29,7 @@ const ShopCSVData* FreeRubyItem() {
 }
 
 void AnnouncePurchase(const char* textKey, const std::string& analyticsEvent) {
-    SWUtility::InstanceMessageUtility::SetInstanceMessage(SWUtility::LanguageUtility::GetDescription(textKey));
+    SWUtility::InstanceMessageUtility::Toast(textKey);
     AnalyticsManager::Instance()->LogEvent(analyticsEvent);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/console.h"
+#include "base/text/format.h"
 #include "data/commands/ingame_play_data.h"
-#include "data/language/language_utility.h"
 #include "data/lookups/row_lookups.h"
 #include "data/player/data_manager.h"
 #include "frame/boot/game_manager.h"
@@ -131,8 +131,7 @@ engine::Tween BonusBoxOpenPopupUI::Fade(const std::vector<Ref<engine::CanvasGrou
 void BonusBoxOpenPopupUI::OnClickAdVideo() {
     if (!_currentBoxInfo) return;
     if (!GameManager::IsOnLine()) {
-        SWUtility::InstanceMessageUtility::SetInstanceMessage(
-            SWUtility::LanguageUtility::GetDescription("OFFLINE_MSG_02"));
+        SWUtility::InstanceMessageUtility::Toast("OFFLINE_MSG_02");
         return;
     }
     if (!_adRewardWait.Take()) return;

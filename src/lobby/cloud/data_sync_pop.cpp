@@ -172,8 +172,7 @@ void DataSyncPop::OnSynchronizeComplete(bool success) {
     if (!std::exchange(_oneTimesyncSuccessMsg, true)) {
         ReloadCloudCopy();
         MarkBackedUp();
-        if (wasUpload)
-            SWUtility::InstanceMessageUtility::SetInstanceMessage(GetDescription("POPUP_SAVE_DATA_SERVER_OK_MSG"));
+        if (wasUpload) SWUtility::InstanceMessageUtility::Toast("POPUP_SAVE_DATA_SERVER_OK_MSG");
     }
     log("Successfully synchronised in-memory keys and values.");
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "data/language/language_utility.h"
+#include "base/text/format.h"
 #include "data/lookups/music_info_utility.h"
 #include "data/options/option_data_manager.h"
 #include "data/player/data_manager.h"
@@ -109,7 +109,7 @@ void LevelUpPopupUI::DoubleRewards() {
     ShowAmounts();
     EndRewardPage();
     OffLineDataManager::Instance().SaveGameData();
-    SWUtility::InstanceMessageUtility::SetInstanceMessage(SWUtility::LanguageUtility::GetDescription("MSG_GET_DOUBLE"));
+    SWUtility::InstanceMessageUtility::Toast("MSG_GET_DOUBLE");
 }
 
 void LevelUpPopupUI::EndRewardPage() {

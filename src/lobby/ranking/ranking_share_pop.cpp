@@ -77,8 +77,7 @@ void RankingSharePop::Share() {
     const std::string_view error = SWUtility::ShareUtility::StartShareLink(_shareInfo).error;
     if (error.empty()) return;
     base::console::Error(error);
-    SWUtility::InstanceMessageUtility::SetInstanceMessage(
-        SWUtility::LanguageUtility::GetDescription("RANK_SHARE_UNAVAILABLE"));
+    SWUtility::InstanceMessageUtility::Toast("RANK_SHARE_UNAVAILABLE");
 }
 
 }  // namespace SW

@@ -3,7 +3,6 @@
 #include "lobby/language/language_select_pop.h"
 #include "lobby/level_up/level_info_pop.h"
 #include "lobby/music/music_menu_item.h"
-#include "lobby/navigation/lobby_page.h"
 #include "lobby/options/option_menu_item.h"
 #include "lobby/ruby_shop/shop_menu_item.h"
 #include "lobby/scenes/lobby_scene.h"

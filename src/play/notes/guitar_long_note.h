@@ -15,8 +15,6 @@ public:
     GuitarLongNote() : GuitarNoteBase(GuitarNoteType::Long) {}
 
     void StartLongNote(const NoteSpawn& spawn);
-    // From the touch until the hold is complete or the finger lifts.
-    bool IsHeld() const { return _press && !_longEnd; }
 
     bool ValidInputMove() const override { return ValidInputDown(); }
     bool ValidInputUp() const override { return _press; }

@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "data/commands/lobby_play_data.h"
-#include "data/language/language_utility.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "frame/boot/game_manager.h"
@@ -14,10 +13,6 @@ namespace SW {
 namespace {
 
 constexpr int kBonusGoldFactor = 3;
-
-void Toast(std::string_view key) {
-    SWUtility::InstanceMessageUtility::SetInstanceMessage(SWUtility::LanguageUtility::GetDescription(key));
-}
 
 }  // namespace
 
@@ -36,7 +31,7 @@ void IngameResultUI::TripleBonusGold() {
     _getClearBonusGold *= kBonusGoldFactor;
     ShowBonusGold();
     _clearBonusAdWaitFlag = false;
-    Toast("MSG_GET_TRIPLE");
+    SWUtility::InstanceMessageUtility::Toast("MSG_GET_TRIPLE");
 }
 
 void IngameResultUI::OnClickLuckyBoxAd() {
@@ -58,7 +53,7 @@ void IngameResultUI::PlayDataResultCallback(PlayDataCode code, short result) {
 // Offline, it says so and gives the press back.
 bool IngameResultUI::RequireNetwork() {
     if (GameManager::IsOnLine()) return true;
-    Toast("OFFLINE_MSG_02");
+    SWUtility::InstanceMessageUtility::Toast("OFFLINE_MSG_02");
     ReleasePress();
     return false;
 }

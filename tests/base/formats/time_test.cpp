@@ -5,32 +5,24 @@
 
 #include "base/text/format.h"
 #include "base/time/wall_clock.h"
+#include "support/time_zone.h"
 
 namespace base {
 namespace {
 
-class TimeZones : public testing::Test {
-protected:
-    static void MoveTo(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    void TearDown() override { MoveTo("UTC"); }
-};
-
-TEST_F(TimeZones, PackedTimesComeBackUnchangedEverywhere) {
+TEST(TimeZones, PackedTimesComeBackUnchangedEverywhere) {
     constexpr std::int64_t kNewYear2024 = -8584975396854775808;
     // Both of these read 01:30 in New York, on the night the clocks go back.
     const auto repeated = [](int hour) { return DateTime(2024, 11, 3, hour, 30).Ticks() + INT64_MIN; };
     const std::int64_t beforeYearOne = INT64_MIN + (1LL << 62) - TimeSpan::kTicksPerHour;
     for (const char* zone : {"UTC", "Asia/Seoul", "America/New_York"}) {
-        MoveTo(zone);
+        const support::TimeZone there(zone);
         for (const std::int64_t packed :
              {0L, 1L << 62, INT64_MIN, kNewYear2024, repeated(5), repeated(6), beforeYearOne}) {
             EXPECT_EQ(DateTime::FromBinary(packed).ToBinary(), packed) << zone;
         }
     }
-    MoveTo("Asia/Seoul");
+    const support::TimeZone there("Asia/Seoul");
     EXPECT_EQ(DateTime(2024, 1, 1, 9, 0, 0, DateTimeKind::Local).ToBinary(), kNewYear2024);
     EXPECT_EQ(DateTime::FromBinary(kNewYear2024).ToString("O"), "2024-01-01T09:00:00.0000000+09:00");
     EXPECT_EQ(DateTime::UnixEpoch().ToFileTime(), 116444736000000000);

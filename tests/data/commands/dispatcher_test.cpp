@@ -42,7 +42,7 @@ TEST_F(Dispatcher, CallsMatchingMethodsOnceAndThenTheResult) {
     widget.AddPlayDataBaseCallback();
     Raise();
     EXPECT_EQ(widget.heard, "True;nothing;result;");
-    EXPECT_THAT(LogFile(), testing::HasSubstr("TakesIntParameter Error"));
+    EXPECT_THAT(Log(), testing::HasSubstr("TakesIntParameter Error"));
 }
 
 TEST_F(Dispatcher, SkipsListenersThatAreBusyRemovedOrDestroyed) {

@@ -1,6 +1,5 @@
 #include "../player/player_fixture.h"
 #include "services/analytics/analytics_manager.h"
-#include "support/analytics.h"
 
 namespace SW {
 namespace {
@@ -45,7 +44,7 @@ TEST_F(LobbyCommands, OnlyPaidUnlocksAndPurchasesReachTheAnalytics) {
     for (const Song song : {kForGold, kForRubies, kForStars}) Lobby().UnlockSpecialMusic(song);
     Lobby().AdFreeRuby();
     Lobby().ChargeAP("AP_BY_AD");
-    EXPECT_THAT(support::AnalyticsEvents(dataFolder.Path()),
+    EXPECT_THAT(Events(),
                 testing::ElementsAre("UnLock_Special_Music UnLock_Type=Gold MusicIndex=3 CurGold=160 UseGold=150",
                                      "UnLock_Special_Music UnLock_Type=Ruby MusicIndex=4 CurRuby=10 UseRuby=10",
                                      "RubyBuy_3", "APCharge_5"));

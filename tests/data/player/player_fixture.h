@@ -17,7 +17,6 @@
 #include "engine/core/scenes.h"
 #include "frame/boot/game_manager.h"
 #include "support/journey_test.h"
-#include "support/log_file.h"
 
 namespace SW {
 
@@ -84,7 +83,6 @@ protected:
     LocalPlayerInfoData Stored() const {
         return SWUtility::OffLineDataUtility::FromBytes<LocalGameData>(SaveBytes()).value().GetPlayerInfoData();
     }
-    std::string LogFile() const { return support::ReadLog(dataFolder.Path()); }
 
     Ref<Reports> reports;
 

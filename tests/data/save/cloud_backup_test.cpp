@@ -4,6 +4,7 @@
 
 #include "../player/player_fixture.h"
 #include "base/console.h"
+#include "base/files.h"
 #include "data/cloud/base64.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "data/options/option_data_manager.h"
@@ -72,7 +73,7 @@ TEST_F(CloudBackup, AutoSaveMirrorsTheFileAndStaysOnAfterARestart) {
 TEST_F(CloudBackup, NothingReachesTheCloudWhileSignedOutOrWithAutoSaveOff) {
     Options().SetAutoSave(true);
     Save().SaveGameData();
-    EXPECT_THAT(LogFile(), testing::HasSubstr("Not CloudServices Initialise!"));
+    EXPECT_THAT(Log(), testing::HasSubstr("Not CloudServices Initialise!"));
     Options().SetAutoSave(false);
     SignIn();
     Save().SaveGameData();

@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "../player/player_fixture.h"
+#include "base/files.h"
 #include "engine/application.h"
 #include "frame/encoding/encryption_utility.h"
 #include "support/shell.h"
@@ -81,7 +82,7 @@ TEST_F(SaveFileTest, ANewPlayerIsWrittenByTheFirstSave) {
                              R"("Category":4,"Status":1,"RewaredTime":"0001-01-01T00:00:00.0000000+00:00"}]})"}) {
         EXPECT_THAT(SavedJson(), HasSubstr(part));
     }
-    EXPECT_THAT(LogFile(), HasSubstr("0.0 ~ 9.0 migration Up"));
+    EXPECT_THAT(Log(), HasSubstr("0.0 ~ 9.0 migration Up"));
     EXPECT_FALSE(Launch());
 }
 
@@ -132,7 +133,7 @@ TEST_F(SaveFileTest, NothingIsSavedBeforeTheTablesAndThePlayerAreLoaded) {
     Player().Level = 2;
     Save().SaveGameData();
     EXPECT_EQ(SaveBytes(), before);
-    EXPECT_THAT(LogFile(), HasSubstr("The save is refused"));
+    EXPECT_THAT(Log(), HasSubstr("The save is refused"));
 }
 
 TEST_F(SaveFileTest, AnAdoptedSaveIsLoadedAndWrittenWithoutAReport) {
@@ -150,7 +151,7 @@ TEST_F(SaveFileTest, ASaveOfALaterVersionIsSteppedDownWithAWarning) {
     base::ReplaceFile(SaveFile(), Encrypted(R"({"_currentProtocolVersion": {"_majorVersion": 3, "_minorVersion": 12},
                                                 "_playerInfoData": {"Level": 2}})"));
     EXPECT_FALSE(Launch());
-    EXPECT_THAT(LogFile(), HasSubstr("MigrationDown Old:00.01 to New:03.12"));
+    EXPECT_THAT(Log(), HasSubstr("MigrationDown Old:00.01 to New:03.12"));
     Save().SaveGameData();
     EXPECT_THAT(SavedJson(), HasSubstr(R"("_majorVersion":0,"_minorVersion":1)"));
     EXPECT_EQ(Stored().Level, 2);

@@ -1,13 +1,13 @@
 #include <atomic>
 #include <thread>
 
+#include "base/files.h"
 #include "frame/boot/game_manager.h"
 #include "frame/developer/database_manager.h"
 #include "frame/developer/versioning_test.h"
 #include "frame/packages/asset_package_utility.h"
 #include "play/run/auto_play_utility.h"
 #include "support/journey_test.h"
-#include "support/log_file.h"
 #include "ui/overlay/fade_in_out.h"
 
 namespace {
@@ -20,8 +20,7 @@ protected:
     void Enter(bool developer = true) {
         setup.options.developer = developer;
         StartWithPlayer([](auto& player) { player.MusicInfo.SetMusicInfo(1, 3, 0, 100, false, false); });
-        StepUntilScene("Lobby");
-        StepSeconds(1);
+        AwaitLobby();
     }
 };
 
@@ -77,7 +76,7 @@ TEST_F(DeveloperTools, TheVersioningScreenCopiesTheSaveAndLogsItsFindings) {
     EXPECT_EQ(base::ReadFile(dataFolder / "Data/Test/default.data"),
               base::ReadFile(dataFolder / "Data/GameData_V1.data"));
     for (const char* line : {"0.1:LocalGameData", "Old:00.00 < New:02.00", "cached:00.01 == newOne:00.01"}) {
-        EXPECT_THAT(support::ReadLog(dataFolder.Path()), HasSubstr(line));
+        EXPECT_THAT(Log(), HasSubstr(line));
     }
 }
 

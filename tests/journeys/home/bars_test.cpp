@@ -46,11 +46,11 @@ TEST_F(Bars, TheOptionsTabIsMarkedUntilProgressIsBackedUp) {
     const Ref<Object> mark = Find<SW::BottomMenu>()->_noticeIcon;
     EXPECT_TRUE(mark->IsActive());
 
-    OpenTab(BottomMenuType::BM_Option);
+    OpenPage(BottomMenuType::BM_Option);
     SW::OptionDataManager::Instance().SetAutoSave(true);
     SW::OffLineDataManager::Instance().SaveGameData(true);
     EXPECT_TRUE(mark->IsActive()) << "while its own tab is selected";
-    OpenTab(BottomMenuType::BM_Home);
+    OpenPage(BottomMenuType::BM_Home);
     EXPECT_FALSE(mark->IsActive());
 }
 
@@ -71,9 +71,9 @@ TEST_F(Bars, ApRefillsByItsCountDownAndTheRefillIsSaved) {
     EXPECT_EQ(ShownAp(), "20");
     EXPECT_FALSE(IsCountingDown());
 
-    Player().Ap = 0;
+    Saved().Ap = 0;
     SW::OffLineDataManager::Instance().LoadGameData();
-    EXPECT_EQ(Player().Ap, 20);
+    EXPECT_EQ(Saved().Ap, 20);
 }
 
 TEST_F(Bars, AnAbsenceChargesWhatFellDueUpToTheMaximum) {
@@ -110,13 +110,13 @@ TEST_F(Bars, GainsCountUpOnTheWidgetsAloneAndEndExactly) {
     EXPECT_NEAR(gold->_scaleGroup->localScale.x, 1, 1e-4);
     EXPECT_EQ(level->_lvTxt->GetText(), "3");
     EXPECT_FLOAT_EQ(level->_gaugeImg->fillAmount, 8.0f / 32);
-    EXPECT_EQ(Player().Gold(), 100);
-    EXPECT_EQ(Player().Level, 1);
+    EXPECT_EQ(Saved().Gold(), 100);
+    EXPECT_EQ(Saved().Level, 1);
 }
 
 TEST_F(Bars, AGainThatARefillHasShownAlreadyIsNotShownTwice) {
     EnterLobby([](auto& player) { player.Ap = 2; });
-    Player().ChangeWallet(SW::Currency::Ap, 5);
+    Saved().ChangeWallet(SW::Currency::Ap, 5);
     Game().AdvanceClock(180);
     StepSeconds(1.5f);
     Find<SW::MyAP>()->AddAp(5, false);
@@ -125,7 +125,7 @@ TEST_F(Bars, AGainThatARefillHasShownAlreadyIsNotShownTwice) {
 
 TEST_F(Bars, AServerRewardRedrawsTheWalletUnlessItFailed) {
     EnterLobby();
-    Player().ChangeWallet(SW::Currency::Ruby, 1000);
+    Saved().ChangeWallet(SW::Currency::Ruby, 1000);
     Reply(SW::PacketProtocol::MISSION::MISSION_COMPLETE, SW::kResultRefused);
     EXPECT_FALSE(Shows("1,015"));
     Reply(SW::PacketProtocol::MISSION::MISSION_COMPLETE, SW::kResultDone);

@@ -32,7 +32,7 @@ protected:
         support::WaitForAds(Game());
         List()->CachedScrollRect()->SetVerticalPosition(0);
         Step(2);
-        const auto offers = std::ranges::count(Buttons(), "HomeScrollItem::OnClickAdVideoPlay");
+        const auto offers = Count("HomeScrollItem::OnClickAdVideoPlay");
         Click("HomeScrollItem::OnClickAdVideoPlay", static_cast<int>(offers) - 1);
     }
 };
@@ -53,7 +53,7 @@ TEST_F(HomePage, OneStartSpendsOneApWhateverElseIsTappedBeforeTheSceneGoes) {
     Click("HomeMenuItem::OnClickPlay");
     Game().Click("HomeMenuItem::OnClickPlay");
     Game().Click("HomeScrollItem::OnClickPlay");
-    EXPECT_EQ(Player().Ap, 19);
+    EXPECT_EQ(Saved().Ap, 19);
     EXPECT_TRUE(Shows("03:00") || Shows("02:59"));
     StepUntilScene("Ingame");
     EXPECT_EQ(GlobalValueUtility::PlayMusicIndex(), 1);
@@ -64,10 +64,10 @@ TEST_F(HomePage, OneStartSpendsOneApWhateverElseIsTappedBeforeTheSceneGoes) {
 TEST_F(HomePage, WithoutApPlayLeadsToTheShopInstead) {
     EnterLobby([](auto& player) { player.Ap = 0; });
     Click("HomeMenuItem::OnClickPlay");
-    Click("MessageBox::ClickConfirmBtn");
+    Click(kConfirmBox);
     StepSeconds(1);
     EXPECT_THAT(Popups(), ElementsAre("APChargePopupUI"));
-    EXPECT_EQ(Player().Ap, 0);
+    EXPECT_EQ(Saved().Ap, 0);
     EXPECT_EQ(Game().Scene(), "Lobby");
 }
 
@@ -81,10 +81,10 @@ TEST_F(HomePage, TheFeaturedSongIsPreviewedBoughtLikedAndPlayed) {
     Click("HomeScrollItem::OnClickUnlock");
     EXPECT_THAT(Texts(), Contains("50"));
     Click("HomeScrollItem::OnClickBookMark");
-    EXPECT_TRUE(Player().MusicInfo.GetMusicInfo(kArirang)->IsLike);
+    EXPECT_TRUE(Saved().MusicInfo.GetMusicInfo(kArirang)->IsLike);
 
-    OpenTab(SW::BottomMenuType::BM_Option);
-    OpenTab(SW::BottomMenuType::BM_Home);
+    OpenPage(SW::BottomMenuType::BM_Option);
+    OpenPage(SW::BottomMenuType::BM_Home);
     Click("HomeScrollItem::OnClickPlay");
     StepUntilScene("Ingame");
     EXPECT_THAT(Events(), Contains("PlayMusic_Start PlayStart_Location=MusicList_Special_HomeFetured MusicIndex=19"));
@@ -100,7 +100,7 @@ TEST_F(HomePage, AHighlightCostsAnAdvertisementAndNoAp) {
     StepUntilScene("Ingame");
     EXPECT_TRUE(GlobalValueUtility::IsHighLightPlay());
     EXPECT_EQ(GlobalValueUtility::PlayMusicIndex(), kArirang);
-    EXPECT_EQ(Player().Ap, 20);
+    EXPECT_EQ(Saved().Ap, 20);
 }
 
 TEST_F(HomePage, OnlyALockedSongIsFeatured) {
@@ -122,12 +122,12 @@ TEST_F(HomePage, FreeRubiesArePaidOnlyForAWatchedAdvertisementAndThenCountDown) 
     EnterLobby([](auto& player) { player.ADFreeRubyCount = 1; });
     ClickFreeRuby();
     support::SkipAd(Game());
-    EXPECT_EQ(Player().Ruby(), 15);
+    EXPECT_EQ(Saved().Ruby(), 15);
 
     ClickFreeRuby();
     support::WatchAd(Game());
-    EXPECT_GT(Player().Ruby(), 15);
-    EXPECT_THAT(Texts(), Contains(std::to_string(Player().Ruby())));
+    EXPECT_GT(Saved().Ruby(), 15);
+    EXPECT_THAT(Texts(), Contains(std::to_string(Saved().Ruby())));
     EXPECT_THAT(Texts(), Contains(testing::MatchesRegex("..:..:..")));
 }
 
@@ -142,7 +142,7 @@ TEST_F(HomePage, TheRouletteRowOpensAgainByItselfWhenItsWaitIsOver) {
     Game().AdvanceClock(90 * 60);
     Click("HomeScrollItem::OnClickRouletStart", 0, 4);
     EXPECT_THAT(Popups(), ElementsAre("AttendencePopupUI"));
-    EXPECT_EQ(Player().AttendenceUseCount, 5);
+    EXPECT_EQ(Saved().AttendenceUseCount, 5);
 }
 
 TEST_F(HomePage, TheServiceMenuAndTheOtherGamesAreReached) {
@@ -157,15 +157,15 @@ TEST_F(HomePage, TheServiceMenuAndTheOtherGamesAreReached) {
         StepSeconds(0.5f);
         EXPECT_EQ(testing::Value(Buttons(), entries), opens);
     }
-    OpenTab(SW::BottomMenuType::BM_Option);
-    OpenTab(SW::BottomMenuType::BM_Home);
+    OpenPage(SW::BottomMenuType::BM_Option);
+    OpenPage(SW::BottomMenuType::BM_Home);
     EXPECT_THAT(Buttons(), Not(entries));
 }
 
 TEST_F(HomePage, TheRankingRowShowsTheFriendsAroundThePlayerAndTheLastReplyLiftsTheBlock) {
     EnterLobby();
     SW::GameData::RankingInfoData& ranking = SW::DataManager::RankingInfo();
-    ranking.SetRankingInfo({.starCount = 41, .playerUID = Player().UserID});
+    ranking.SetRankingInfo({.starCount = 41, .playerUID = Saved().UserID});
     ranking.SetRankingInfo({.starCount = 17, .crownCount = 33, .playerUID = 701});
     ranking.SetRankingInfo({.starCount = 29, .playerUID = 702});
     List()->_tableData = {{HomeListType::FBLogin}, {HomeListType::Ranking}};

@@ -80,7 +80,7 @@ TEST_F(SceneFlow, TheLobbyOpensOnHomeWhileThereIsAGiftThereAndOtherwiseOnTheSong
 
 TEST_F(SceneFlow, ComingBackFromASongKeepsTheTabAndEndsTheHighlight) {
     EnterLobby();
-    OpenTab(BottomMenuType::BM_Shop);
+    OpenPage(BottomMenuType::BM_Shop);
     GlobalValueUtility::IsHighLightPlay() = true;
     SW::LobbyScene::OnClickIngameScene();
     StepUntilScene("Ingame");
@@ -94,7 +94,7 @@ TEST_F(SceneFlow, ComingBackFromASongKeepsTheTabAndEndsTheHighlight) {
 TEST_F(SceneFlow, ALevelUpWithoutAutoSaveGuidesToTheOptionsOnce) {
     prepare = [] { GlobalValueUtility::IsLevelUp() = true; };
     EnterLobby();
-    Click("MessageBox::ClickConfirmBtn");
+    Click(kConfirmBox);
     StepSeconds(1);
     EXPECT_EQ(ShownPage(), LobbyMenuType::Option);
 

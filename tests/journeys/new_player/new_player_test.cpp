@@ -31,11 +31,6 @@ constexpr int kFirstSpecialSong = 19;
 constexpr Wallet kOneSong{.ap = -1};
 constexpr Wallet kFreeRubies{.ruby = 3};
 
-template <class T>
-T& OnShow() {
-    return *engine::SceneRoot().GetInChildren<T>();
-}
-
 // "X 40", "+40" and "1,040" alike.
 int NumberIn(Ref<engine::Text> text) {
     std::string digits = text->GetText();
@@ -68,39 +63,23 @@ protected:
         prepare = SlowDownRefill;
     }
 
-    static SW::GameData::PlayerInfoData& Saved() { return SW::DataManager::PlayerInfo(); }
-    static bool Offers(std::string_view button) { return std::ranges::count(Buttons(), button) > 0; }
-
     void ExpectWallet(std::string_view after, Wallet change = {}) {
         owed = owed + change;
-        const Wallet shown{NumberIn(OnShow<SW::MyAP>()._countTxt), NumberIn(OnShow<SW::MyGold>()._countTxt),
-                           NumberIn(OnShow<SW::MyRuby>()._countTxt)};
+        const Wallet shown{NumberIn(Find<SW::MyAP>()->_countTxt), NumberIn(Find<SW::MyGold>()->_countTxt),
+                           NumberIn(Find<SW::MyRuby>()->_countTxt)};
         EXPECT_EQ(Wallet::Now(), owed) << "held after " << after;
         EXPECT_EQ(shown, owed) << "shown after " << after;
     }
 
     void AwaitButton(std::string_view button) {
-        StepUntil([button] { return Offers(button); });
+        StepUntilButton(button);
         StepSeconds(0.5f);
     }
-    void AwaitLobby() {
-        StepUntilScene("Lobby");
-        StepSeconds(1);
-    }
-    void OpenPage(BottomMenuType page) {
-        Click("BottomMenu::OnClickMenu", static_cast<int>(page));
-        StepSeconds(0.6f);
-    }
-    void OpenList(TabMenuType tab) { Click("MusicMenuItem::OnClickTab", static_cast<int>(tab) - 1); }
     void ClickAndWatch(std::string_view button) {
         AwaitButton(button);
         support::WaitForAds(Game());
         Click(button);
         support::WatchAd(Game());
-    }
-    void Confirm() {
-        Click("MessageBox::ClickConfirmBtn");
-        StepSeconds(0.4f);
     }
     void GoBack() {
         Game().Back();
@@ -126,7 +105,7 @@ protected:
     }
     void CollectBonusGold(bool tripled) {
         AwaitButton("IngameResultUI::OnClickClearBonusAdClose");
-        owed.gold += NumberIn(OnShow<SW::IngameResultUI>()._bonusRewardText) * (tripled ? 3 : 1);
+        owed.gold += NumberIn(Find<SW::IngameResultUI>()->_bonusRewardText) * (tripled ? 3 : 1);
         if (tripled) return ClickAndWatch("IngameResultUI::OnClickClearBounusAD");
         Click("IngameResultUI::OnClickClearBonusAdClose");
     }
@@ -134,7 +113,7 @@ protected:
         Click("BonusBoxOpenPopupUI::OnClickBonusBox");
         AwaitButton("BonusBoxOpenPopupUI::OnClickClose");
         StepSeconds(1);
-        for (const auto& line : OnShow<SW::BonusBoxOpenPopupUI>()._centerRewardObjectGroups) {
+        for (const auto& line : Find<SW::BonusBoxOpenPopupUI>()->_centerRewardObjectGroups) {
             if (line._group->IsActive()) owed = owed + RewardOnShow(line._iconImage, line._textCountAnimation);
         }
         Click("BonusBoxOpenPopupUI::OnClickClose");
@@ -224,7 +203,7 @@ protected:
         GoBack();
     }
     void FollowTurn(Wallet stampReward) {
-        const auto& roulette = OnShow<SW::AttendencePopupUI>();
+        const auto& roulette = *Find<SW::AttendencePopupUI>();
         StepUntil([&] { return roulette._centerRewardScaleGroup->IsActive(); });
         StepSeconds(0.2f + roulette._centerRewardValueTxt->_animationTime + 0.2f);
         ExpectWallet("a prize", RewardOnShow(roulette._centerRewardIconImg, roulette._centerRewardValueTxt));
@@ -240,7 +219,7 @@ protected:
 
     void TryAndUnlockSpecialSong() {
         OpenPage(BottomMenuType::BM_Music);
-        OpenList(TabMenuType::Special);
+        OpenTab(TabMenuType::Special);
         Click("MusicSpecialScrollItem::OnClickPreviewMusicPlay");
         StepUntil([] { return SW::SoundManager::Instance()->GlobalBGM()->IsPlaying(); }, 1);
 
@@ -255,9 +234,9 @@ protected:
 
     void LikeAndSort() {
         Click("MusicSpecialScrollItem::OnClickLikeOn");
-        OpenList(TabMenuType::Stage);
+        OpenTab(TabMenuType::Stage);
         for (const int row : {3, 0, 2}) Click("MusicListScrollItem::OnClickBookMark", row);
-        OpenList(TabMenuType::Like);
+        OpenTab(TabMenuType::Like);
         for (const char* order : {"S1 1 3 4", "4 3 S1 1", "S1 4 3 1", "1 3 S1 4"}) {
             EXPECT_EQ(ListedSongs(), order);
             Click("MusicLikeScrollController::OnClickSort");
@@ -315,18 +294,18 @@ TEST_F(NewPlayer, PlaysThroughTheWholeGameAndFindsItAllAfterARestart) {
     AwaitLobby();
     EXPECT_THAT(Popups(), IsEmpty());
     ExpectWallet("the restart");
-    EXPECT_EQ(NumberIn(OnShow<SW::MyLevel>()._lvTxt), 2);
+    EXPECT_EQ(NumberIn(Find<SW::MyLevel>()->_lvTxt), 2);
     EXPECT_EQ(Saved().AttendenceUseCount, 3);
     EXPECT_EQ(Saved().ADFreeRubyCount, 4);
     EXPECT_EQ(Saved().SpecialMusicInfo.GetSpecialMusicInfo(kFirstSpecialSong)->HighlightPlayCount, 2);
     for (const int song : {1, 2, 3}) EXPECT_EQ(Saved().MusicInfo.GetMusicInfo(song)->GetStar, 3) << song;
 
     OpenPage(BottomMenuType::BM_Music);
-    OpenList(TabMenuType::Like);
+    OpenTab(TabMenuType::Like);
     EXPECT_EQ(ListedSongs(), "S1 1 3 4");
     EXPECT_TRUE(Shows("Ode an die Freude"));
-    EXPECT_EQ(std::ranges::count(Buttons(), "MusicLikeScrollItem::OnClickPlay"), 4) << "the secret song stays open";
-    OpenList(TabMenuType::Special);
+    EXPECT_EQ(Count("MusicLikeScrollItem::OnClickPlay"), 4) << "the secret song stays open";
+    OpenTab(TabMenuType::Special);
     EXPECT_TRUE(Offers("MusicSpecialScrollItem::OnClickPlay"));
 }
 

@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "base/json/json.h"
 #include "data/lookups/preference_data_utility.h"
 #include "frame/archive/zip_archive.h"
@@ -112,7 +113,7 @@ TEST_F(ContentServer, TheStartUpStepsAskAndThenFetchEachPackageOnce) {
     EnterWithManifest();
     const RoutineHandle question = Begin(LoginManager::DownLoadSizeCheck());
     StepUntil([] { return Shows("0 MB"); });
-    Click("MessageBox::ClickConfirmBtn");
+    Click(kConfirmBox);
     Finish(question);
 
     Finish(LoginManager::Instance().ThemaResourceDownload());
@@ -129,7 +130,7 @@ TEST_F(ContentServer, AFullDiskQuitsBeforeAnythingIsFetched) {
     EnterWithManifest();
     Cache().BundleInfo().SetBundleFileInfo("ui.hd", std::int64_t{1} << 60);
     Finish(LoginManager::Instance().DefaultResourceDownload());
-    Click("MessageBox::ClickConfirmBtn");
+    Click(kConfirmBox);
     StepUntil([this] { return Game().HasQuit(); });
     EXPECT_EQ(RequestsFor("media/songs"), 0);
 }
@@ -143,7 +144,7 @@ TEST_F(ContentServer, MaintenanceAndAnOldVersionEndInABoxThatQuits) {
         Finish(LoginManager::Instance().CheckPreferenceData());
         EXPECT_EQ(SWUtility::CheckUserListDataUtility::ContainsUser("tester"), rows.starts_with("INSPECT"));
         StepUntil([] { return Shows("Come back later"); });
-        Click("MessageBox::ClickConfirmBtn");
+        Click(kConfirmBox);
         StepUntil([this] { return Game().HasQuit(); });
     }
 }

@@ -34,7 +34,7 @@ protected:
     }
 
     static sdk::LocalCloudStore& Store() { return sdk::Service<sdk::LocalCloudStore>(); }
-    static SW::DataSyncPop& Popup() { return *engine::SceneRoot().GetInChildren<SW::DataSyncPop>(); }
+    static SW::DataSyncPop& Popup() { return *Find<SW::DataSyncPop>(); }
     static std::string CloudLevel() { return Popup()._cloudColumn.userLv->GetText(); }
 };
 
@@ -46,16 +46,16 @@ TEST_F(CloudSave, AnUploadedSaveComesBackByDownloadAndSurvivesARestart) {
     EXPECT_TRUE(Shows("Saved to the cloud."));
     EXPECT_EQ(CloudLevel(), "Lv.4");
 
-    const int gold = Player().Gold();
-    Player().ChangeWallet(SW::Currency::Gold, -gold);
+    const int gold = Saved().Gold();
+    Saved().ChangeWallet(SW::Currency::Gold, -gold);
     Click("DataSyncPop::OnClickDownLoad");
     Confirm("Replace the progress");
     StepUntilScene("Title");
     StepUntilScene("Lobby");
-    EXPECT_EQ(Player().Gold(), gold);
+    EXPECT_EQ(Saved().Gold(), gold);
     Start();
     StepUntilScene("Lobby");
-    EXPECT_EQ(Player().Gold(), gold);
+    EXPECT_EQ(Saved().Gold(), gold);
 }
 
 TEST_F(CloudSave, ACopyThatHasBecomeUnreadableIsNotDownloaded) {
@@ -66,12 +66,12 @@ TEST_F(CloudSave, ACopyThatHasBecomeUnreadableIsNotDownloaded) {
     Confirm("Replace the progress");
     Confirm("could not be reached");
     EXPECT_THAT(Popups(), testing::ElementsAre("DataSyncPop"));
-    EXPECT_EQ(Player().Level, 4);
+    EXPECT_EQ(Saved().Level, 4);
 }
 
 TEST_F(CloudSave, AutoSaveUploadsAtOnceAndAnOutsideChangeVisiblyTurnsItOff) {
     StartInPopup();
-    const auto page = engine::SceneRoot().GetInChildren<SW::OptionMenuItem>();
+    const auto page = Find<SW::OptionMenuItem>();
     const auto expectAutoSave = [page](bool on) {
         EXPECT_EQ(SW::OptionDataManager::Instance().AutoSave(), on);
         EXPECT_EQ(Popup()._autoSaveToggle->_skeleton->Current(), on ? "on" : "off");

@@ -57,7 +57,7 @@ TEST_F(OptionsPage, TheShortLanguageListAsksAndThenReloadsTheScene) {
 
 TEST_F(OptionsPage, NightNewsFollowTheMasterSwitchAndRemindersAreCancelledAtOnce) {
     StartOn(SW::BottomMenuType::BM_Option);
-    const auto page = engine::SceneRoot().GetInChildren<SW::OptionMenuItem>();
+    const auto page = Find<SW::OptionMenuItem>();
     const auto night = [page] { return page->_nightPushToggle->_skeleton->Current(); };
     Throw("OptionMenuItem::OnClickNightPushAllow");
     EXPECT_EQ(night(), "on");

@@ -12,18 +12,18 @@ constexpr std::string_view kBuyAp = "APChargePopupUI::OnClickBuy";
 
 TEST_F(Shops, FreeRubiesArePaidForWatchedAdvertisementsUntilTheDaysLast) {
     StartOn(SW::BottomMenuType::BM_Shop, [](auto& player) { player.ADFreeRubyCount = 1; });
-    const int rubies = Player().Ruby();
+    const int rubies = Saved().Ruby();
     support::WaitForAds(Game());
     Click(kFreeRuby);
     support::SkipAd(Game());
     Click(kFreeRuby);
     Confirm("No ad is ready");
-    EXPECT_EQ(Player().Ruby(), rubies);
+    EXPECT_EQ(Saved().Ruby(), rubies);
 
     support::WaitForAds(Game());
     Click(kFreeRuby);
     support::WatchAd(Game());
-    EXPECT_EQ(Player().Ruby(), rubies + 3);
+    EXPECT_EQ(Saved().Ruby(), rubies + 3);
     EXPECT_EQ(Count(kFreeRuby), 0);
     EXPECT_TRUE(Shows("13:5"));
 
@@ -46,7 +46,7 @@ TEST_F(Shops, TheFreeOffersStandTwoToARow) {
     };
     StartOn(SW::BottomMenuType::BM_Shop);
     std::vector<std::vector<int>> rows;
-    for (const auto& row : engine::SceneRoot().GetInChildren<SW::ShopScrollController>()->_tableData) {
+    for (const auto& row : Find<SW::ShopScrollController>()->_tableData) {
         rows.push_back(row.ItemList);
     }
     EXPECT_EQ(rows, (std::vector<std::vector<int>>{{1, 4}, {5}}));
@@ -82,7 +82,7 @@ TEST_F(Shops, WithoutApAPlayButtonLeadsToTheApShopWhichSellsUpToTheMaximum) {
     Confirm("Not enough rubies");
     Click(kBuyAp, 1);
     EXPECT_TRUE(Shows("10/20"));
-    EXPECT_EQ(Player().Ruby(), 0);
+    EXPECT_EQ(Saved().Ruby(), 0);
 
     for (const char* charged : {"15/20", "20/20"}) {
         support::WaitForAds(Game());
@@ -92,7 +92,7 @@ TEST_F(Shops, WithoutApAPlayButtonLeadsToTheApShopWhichSellsUpToTheMaximum) {
     }
     Click(kBuyAp, 0);
     Confirm("already full");
-    EXPECT_EQ(Player().Ap, 20);
+    EXPECT_EQ(Saved().Ap, 20);
     EXPECT_THAT(Popups(), testing::ElementsAre("APChargePopupUI"));
 }
 

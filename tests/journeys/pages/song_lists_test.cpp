@@ -2,7 +2,6 @@
 #include "lobby/song_lists/stage_list.h"
 #include "pages_fixture.h"
 #include "play/sound/sound_manager.h"
-#include "support/analytics.h"
 
 namespace pages {
 namespace {
@@ -56,16 +55,15 @@ TEST_F(SongLists, OneSongStartsAndTheListComesBackWhereItWas) {
     StartOnTab(TabMenuType::Stage, [](auto& player) { player.Level = 6; });
     ScrollUp(900);
     const std::string scrolled = ListedSongs();
-    const int ap = Player().Ap;
+    const int ap = Saved().Ap;
     Click("MusicListScrollItem::OnClickPlay", 0);
     const int song = GlobalValueUtility::PlayMusicIndex();
     Game().Click("MusicListScrollItem::OnClickPlay", 1);
     StepUntilScene("Ingame");
     EXPECT_GT(song, 3);
     EXPECT_EQ(GlobalValueUtility::PlayMusicIndex(), song);
-    EXPECT_EQ(Player().Ap, ap - 1);
-    EXPECT_THAT(support::AnalyticsEvents(dataFolder.Path()),
-                Contains(testing::HasSubstr("PlayStart_Location=MusicList_Stage")).Times(1));
+    EXPECT_EQ(Saved().Ap, ap - 1);
+    EXPECT_THAT(Events(), Contains(testing::HasSubstr("PlayStart_Location=MusicList_Stage")).Times(1));
 
     Start();
     GoTo(SW::BottomMenuType::BM_Music);
@@ -90,12 +88,12 @@ TEST_F(SongLists, ASpecialSongIsUnlockedOnlyAtItsFullPriceAndKeepsItsNewLike) {
     EXPECT_THAT(ListedSongs(), StartsWith("S1 S2 S3 S4 S5"));
     EXPECT_EQ(Count("MusicSpecialScrollItem::OnClickPlay"), 0);
     Click("MusicSpecialScrollItem::OnClickUnlock");
-    EXPECT_EQ(Player().Gold(), 0);
+    EXPECT_EQ(Saved().Gold(), 0);
     EXPECT_EQ(Count("MusicSpecialScrollItem::OnClickPlay"), 1);
     EXPECT_EQ(Count("MusicSpecialScrollItem::OnClickUnlock"), 0);
 
     Click("MusicSpecialScrollItem::OnClickLikeOn");
-    engine::SceneRoot().GetInChildren<TableViewBase>()->RefreshContentList();
+    Find<TableViewBase>()->RefreshContentList();
     EXPECT_EQ(Count("MusicSpecialScrollItem::OnClickLikeOff"), 1);
     OpenTab(TabMenuType::Like);
     EXPECT_EQ(ListedSongs(), "S1");
@@ -142,14 +140,14 @@ TEST_F(SongLists, AHighlightCostsNoApAndTheLastOfTheDayLeavesACountDown) {
     StartOnTab(TabMenuType::Special,
                [](auto& player) { player.SpecialMusicInfo.SetHighlightPlayCount(kFirstSpecial, 1); });
     const auto offers = Count(kHighlight);
-    const int ap = Player().Ap;
+    const int ap = Saved().Ap;
     support::WaitForAds(Game());
     Click(kHighlight);
     support::WatchAd(Game());
     StepUntilScene("Ingame");
     EXPECT_TRUE(GlobalValueUtility::IsHighLightPlay());
     EXPECT_EQ(GlobalValueUtility::PlayMusicIndex(), kFirstSpecial);
-    EXPECT_EQ(Player().Ap, ap);
+    EXPECT_EQ(Saved().Ap, ap);
 
     Start();
     GoTo(SW::BottomMenuType::BM_Music);

@@ -134,7 +134,7 @@ TEST_F(HumanPlay, AReplayFromBonusTimeLeavesItsMusicBehind) {
     Player().PlayUntil([] { return Mode().PassesDone() > 0; });
     for (const char* button : {"MenuOpen", "ClickReplayBtn", "ClickReplayOk"})
         Click(std::string("IngameMenu::") + button);
-    StepUntil([] { return std::ranges::count(Buttons(), kClearMode) > 0; });
+    StepUntilButton(kClearMode);
 
     const auto file = dataFolder.Path() / "panel.wav";
     StepSeconds(1);

@@ -1,7 +1,6 @@
 #include "data/commands/lobby_play_data.h"
 #include "engine/resources.h"
 #include "journeys/play/run_fixture.h"
-#include "play/run/auto_play_utility.h"
 #include "play/sound/sound_manager.h"
 #include "playtest/commands.h"
 
@@ -87,7 +86,7 @@ TEST_F(Run, ASongThatCannotBePlayedLeadsBackToTheLobbyWithTheHeartReturned) {
         SW::PlayDataManager::Lobby().PlayGameUseAP();
         support::OpenSong(Game(), song);
         StepUntil([] { return Shows("could not be loaded"); });
-        Click("MessageBox::ClickConfirmBtn");
+        Click(kConfirmBox);
         StepUntilScene("Lobby");
         EXPECT_EQ(SW::DataManager::PlayerInfo().Ap, hearts);
     }
@@ -101,7 +100,7 @@ TEST_F(Run, AHighlightPlayEndsWithTheChartInAnyModeAndRecordsNothing) {
     EXPECT_EQ(Mode().EndType(), EndType::GameClear);
     EXPECT_EQ(Mode().PassesDone(), 0);
     StepUntilResult();
-    EXPECT_EQ(Saved().MaxScore, 0);
+    EXPECT_EQ(SavedSong().MaxScore, 0);
 }
 
 TEST_F(Run, LeavingInMidRunFreesTheSamplesSoThatTheNextSongHasItsOwnInstrument) {
@@ -123,7 +122,7 @@ TEST_F(Run, TheLaneKeysReachTilesPrizesAndEmptyLanes) {
     Player().usesKeys = true;
     Player().PlayToTheEnd();
     StepUntilResult();
-    EXPECT_EQ(Saved().MaxScore, 20);
+    EXPECT_EQ(SavedSong().MaxScore, 20);
     EXPECT_EQ(SW::DataManager::PlayerInfo().Gold(), gold + SongRow(kSong).BonusTiles);
 
     StartRun(kSong);

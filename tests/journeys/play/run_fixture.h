@@ -33,7 +33,7 @@ protected:
         Player().PlayUntil([=] { return Record().Score >= score; });
     }
 
-    static const SW::GameData::MusicInfo& Saved() {
+    static const SW::GameData::MusicInfo& SavedSong() {
         return SW::DataManager::PlayerInfo().MusicInfo.GetOrAddMusicInfo(kSong);
     }
 

@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "journeys/play/run_fixture.h"
-#include "play/sound/sound_manager.h"
 #include "support/sound_measures.h"
 
 namespace run_journeys {
@@ -28,8 +27,8 @@ TEST_P(RunOnEitherPath, ATileThatPassesEndsTheRunAndSlidesBackOntoTheLine) {
     EXPECT_NEAR(HeightOfNextTile(), 0, 30) << "the other tile of the chord";
 
     StepUntilResult();
-    EXPECT_EQ(Saved().GetStar, 1);
-    EXPECT_EQ(Saved().MaxScore, 4);
+    EXPECT_EQ(SavedSong().GetStar, 1);
+    EXPECT_EQ(SavedSong().MaxScore, 4);
     EXPECT_THAT(Popups(), Not(Contains("IngameContinueUI"))) << "offline";
 }
 
@@ -41,8 +40,8 @@ TEST_P(RunOnEitherPath, AnEmptyLaneEndsTheRunAndWithoutAStarThereIsNoContinue) {
     TapBesideTheNextTile();
     EXPECT_EQ(Mode().EndType(), EndType::MissNoteHit);
     StepUntilResult();
-    EXPECT_EQ(Saved().GetStar, 0);
-    EXPECT_EQ(Saved().MaxScore, 1);
+    EXPECT_EQ(SavedSong().GetStar, 0);
+    EXPECT_EQ(SavedSong().MaxScore, 1);
 }
 
 TEST_P(RunOnEitherPath, AContinueResumesThreeTilesAboveTheLineAfterEitherFailure) {
@@ -89,8 +88,8 @@ TEST_P(RunOnEitherPath, BonusTimeFollowsAFirstClearAndPaysForTheTilesThatWereHit
     EXPECT_EQ(Mode().EndType(), EndType::GameClear);
     StepUntilResult();
     EXPECT_EQ(SW::DataManager::PlayerInfo().Gold(), gold + 7);
-    EXPECT_EQ(Saved().MaxScore, kTwoStepsScore);
-    EXPECT_FALSE(Saved().IsBonus);
+    EXPECT_EQ(SavedSong().MaxScore, kTwoStepsScore);
+    EXPECT_FALSE(SavedSong().IsBonus);
 }
 
 TEST_P(RunOnEitherPath, AnEndlessRunEarnsCrownsAndBoxesAndHasOneEncore) {
@@ -118,8 +117,8 @@ TEST_P(RunOnEitherPath, AnEndlessRunEarnsCrownsAndBoxesAndHasOneEncore) {
     EXPECT_THAT(Mode().BoxesHit(), testing::AnyOf(ElementsAre(1, 2), ElementsAre(1, 2, 3)));
 
     StepUntilResult();
-    EXPECT_EQ(Saved().GetCrown, 3);
-    EXPECT_EQ(Saved().MaxScore, 3 * kTwoStepsScore);
+    EXPECT_EQ(SavedSong().GetCrown, 3);
+    EXPECT_EQ(SavedSong().MaxScore, 3 * kTwoStepsScore);
 }
 
 TEST_P(RunOnEitherPath, ComingBackFromTheBackgroundPausesRewindsAndCountsInAgain) {

@@ -74,7 +74,7 @@ TEST_F(LevelUpJourney, TheApIsGrantedOnceHoweverTheRewardPageEnds) {
         OpenLevelUp();
         act();
         StepUntilButton(kLeaveLevel);
-        EXPECT_EQ(popup->_myGold->ShownCount(), Player().Gold());
+        EXPECT_EQ(popup->_myGold->ShownCount(), Saved().Gold());
         Click(kLeaveLevel);
         Step();
         EXPECT_EQ(Wallet::Now(), before + (doubled ? Wallet{10, 100} : Wallet{5}));
@@ -113,7 +113,7 @@ TEST_F(LevelUpJourney, ANewSongStartsOnceAfterTheInterstitialThatIsDue) {
     support::WatchAd(Game());
     Click(kPlayNewSong, 0);
     EXPECT_EQ(SWUtility::GlobalValueUtility::PlayMusicIndex(), 8);
-    EXPECT_EQ(Player().Ap, before.ap + 5 - 1);
+    EXPECT_EQ(Saved().Ap, before.ap + 5 - 1);
     EXPECT_EQ(SW::ADManager::Instance()->_playAdCount, 1);
     StepUntilScene("Ingame");
 }
@@ -128,7 +128,7 @@ TEST_F(LevelUpJourney, LevelThreeAsksForARatingUntilOneIsGivenAndALevelWithoutSo
     SW::OptionDataManager::Instance().SetRateApp(true);
     OpenLevelUp();
     EXPECT_THAT(Popups(), ElementsAre("LevelUpPopupUI"));
-    Player().Level = 99;
+    Saved().Level = 99;
     Click(kCollectLevel);
     Click(kLeaveLevel);
     EXPECT_THAT(Popups(), testing::IsEmpty());
@@ -146,7 +146,7 @@ TEST_F(LevelUpJourney, TheLevelWidgetTellsWhatTheNextLevelBrings) {
     EXPECT_FALSE(Shows(GetMusicInfoData(9)->Title()));
     Game().Back();
 
-    Player().Level = SWUtility::PlayerLevelUtility::GetMaxLV();
+    Saved().Level = SWUtility::PlayerLevelUtility::GetMaxLV();
     Click("MyLevel::OnClickLevel");
     StepSeconds(0.3f);
     EXPECT_TRUE(Shows("highest level"));

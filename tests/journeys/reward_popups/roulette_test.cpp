@@ -92,7 +92,7 @@ TEST_F(RouletteJourney, ADayOfSpinsPaysWhatItShowsAndKeepsItsLimits) {
         Click(kSpin);
         FinishTurn();
         EXPECT_EQ(Wallet::Now(), before);
-        EXPECT_EQ(Player().AttendenceUseCount, kSpinsADay - spin);
+        EXPECT_EQ(Saved().AttendenceUseCount, kSpinsADay - spin);
         if (spin == kSpinsADay) break;
 
         EXPECT_EQ(Stamps(), spin);
@@ -109,7 +109,7 @@ TEST_F(RouletteJourney, ADayOfSpinsPaysWhatItShowsAndKeepsItsLimits) {
     EXPECT_FALSE(popup);
     Restart();
     EXPECT_EQ(Wallet::Now(), before);
-    EXPECT_FALSE(Player().IsValidAttendenceUse());
+    EXPECT_FALSE(Saved().IsValidAttendenceUse());
 }
 
 TEST_F(RouletteJourney, QuittingInTheMiddleOfATurnStillUsesUpTheSpin) {
@@ -118,17 +118,17 @@ TEST_F(RouletteJourney, QuittingInTheMiddleOfATurnStillUsesUpTheSpin) {
     Click(kSpin);
     const Wallet withPrize = Wallet::Now();
     Restart();
-    EXPECT_EQ(Player().AttendenceUseCount, kSpinsADay - 1);
+    EXPECT_EQ(Saved().AttendenceUseCount, kSpinsADay - 1);
     EXPECT_EQ(Wallet::Now(), withPrize + RewardOf(Table()[kFirstStampRow - 1]));
 
     OpenRoulette();
     support::WaitForAds(Game());
     Click(kSpin);
     support::WatchAd(Game());
-    StepUntil([] { return Player().AttendenceUseCount == kSpinsADay - 2; });
+    StepUntil([] { return Saved().AttendenceUseCount == kSpinsADay - 2; });
     Restart();
-    EXPECT_EQ(Player().AttendenceUseCount, kSpinsADay - 2);
-    EXPECT_FALSE(Player().IsValidRouletUse()) << "the cool-down holds too";
+    EXPECT_EQ(Saved().AttendenceUseCount, kSpinsADay - 2);
+    EXPECT_FALSE(Saved().IsValidRouletUse()) << "the cool-down holds too";
 }
 
 TEST_F(RouletteJourney, APaidSpinNeedsTheNetworkAndAWholeAdvertisement) {

@@ -13,12 +13,12 @@ using SongPopupJourney = RewardJourney;
 
 TEST_F(SongPopupJourney, TheFirstPlayPopupStaysUntilItHasStartedOneSong) {
     Start();
-    SettleInLobby();
+    AwaitLobby();
     Game().Back();
-    const int ap = Player().Ap;
+    const int ap = Saved().Ap;
     Click("StartMusicPop::OnClickPlay");
     Click("StartMusicPop::OnClickPlay");
-    EXPECT_EQ(Player().Ap, ap - 1);
+    EXPECT_EQ(Saved().Ap, ap - 1);
     StepUntilScene("Ingame");
     EXPECT_EQ(SWUtility::GlobalValueUtility::PlayMusicIndex(), 1);
 
@@ -51,7 +51,7 @@ TEST_F(SongPopupJourney, ASecretSongStartsWithItsLastAdvertisementAndRemembersTh
     support::WatchAd(Game());
     StepUntilScene("Ingame");
     EXPECT_EQ(SWUtility::GlobalValueUtility::PlayMusicIndex(), kSecretSong);
-    EXPECT_EQ(Player().Ap, before.ap - 1);
+    EXPECT_EQ(Saved().Ap, before.ap - 1);
 }
 
 TEST_F(SongPopupJourney, TheSpeedUpPopupClosesOnceAndOnlyAfterItsBonus) {

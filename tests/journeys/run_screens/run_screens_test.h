@@ -1,17 +1,13 @@
 // Short runs that end at the screens around them. The device is online, and the song has six tiles, two for each star.
 #pragma once
 
-#include <algorithm>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/player/data_manager.h"
 #include "frame/utility/global_value_utility.h"
 #include "sdk/ads/local_advertisements.h"
 #include "sdk/common/service.h"
 #include "support/ads.h"
-#include "support/analytics.h"
 #include "support/play_test.h"
 
 namespace support {
@@ -28,7 +24,6 @@ protected:
 
     static constexpr int kTutorialSong = 1;
     static constexpr int kSong = 4;
-    static constexpr std::string_view kConfirmBox = "MessageBox::ClickConfirmBtn";
     static constexpr std::string_view kToLobby = "IngameResultUI::OnClickLobby";
 
     // The player is at the start of level 2, and stands in the lobby.
@@ -55,18 +50,10 @@ protected:
         Player().PlayToTheEnd();
         Player().ignores = {};
     }
-    void StepUntilPopup(const std::string& name) {
-        StepUntil([name] { return !Popups().empty() && Popups().front() == name; });
-    }
-    void StepUntilButton(std::string_view name) {
-        StepUntil([name] { return std::ranges::count(Buttons(), name) > 0; });
-    }
     // For a scene that loads again.
     void StepUntilNextPanel() { StepUntilButton(kClearMode); }
 
-    static SW::GameData::PlayerInfoData& Saved() { return SW::DataManager::PlayerInfo(); }
     static void MakeAds(AdBehaviour behaviour) { sdk::Service<sdk::LocalAdvertisements>().behaviour = behaviour; }
-    std::vector<std::string> Events() { return AnalyticsEvents(dataFolder.Path()); }
 };
 
 }  // namespace support

@@ -4,7 +4,6 @@
 #include "engine/resources.h"
 #include "sdk/cloud/local_cloud_store.h"
 #include "support/journey_test.h"
-#include "support/log_file.h"
 
 namespace SW {
 namespace {
@@ -25,7 +24,7 @@ TEST_F(SaveJourney, ABrokenTableStopsTheStartAndLeavesTheSaveAlone) {
     EXPECT_EQ(Game().Scene(), "Title");
     Game().Quit();
     EXPECT_EQ(saveBytes(), before);
-    EXPECT_THAT(support::ReadLog(dataFolder.Path()), testing::HasSubstr("PlayerLevel cannot be loaded: "));
+    EXPECT_THAT(Log(), testing::HasSubstr("PlayerLevel cannot be loaded: "));
 }
 
 TEST_F(SaveJourney, TheStartSignsInAndAFullCloudIsExplained) {

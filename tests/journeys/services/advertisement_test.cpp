@@ -9,7 +9,6 @@
 #include "services/ads/rewarded_offer.h"
 #include "services/ads/trial/lobby_ad_test.h"
 #include "support/ads.h"
-#include "support/analytics.h"
 
 namespace SW {
 namespace {
@@ -38,7 +37,6 @@ protected:
             format, RewardAdType::GamePlayCount, {}, onClosed, [this](auto&) { heard += "error;"; }, true);
     }
     std::string Take() { return std::exchange(heard, {}); }
-    std::vector<std::string> Events() const { return support::AnalyticsEvents(dataFolder.Path()); }
 
     void DismissErrorBox() {
         StepSeconds(0.5f);

@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/core/scenes.h"
 #include "lobby_journey.h"
@@ -7,7 +8,6 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/app_tracking_trnsparency_manager.h"
 #include "services/games/game_service_manager.h"
-#include "support/analytics.h"
 
 namespace SW {
 namespace {
@@ -73,7 +73,7 @@ TEST_F(AnalyticsJourney, EarlyEventsAreDroppedAndTheFileIsBounded) {
     prepare = [] { AnalyticsManager::Instance()->LogEvent("early"); };
     EnterLobby();
     EXPECT_EQ(sdk::Service<sdk::LocalSocial>().Activations(), 1);
-    EXPECT_THAT(support::AnalyticsEvents(dataFolder.Path()), Not(testing::Contains("early")));
+    EXPECT_THAT(Events(), Not(testing::Contains("early")));
 
     base::ReplaceFile(dataFolder / "analytics.jsonl", std::string(sdk::LocalAnalytics::kLargestFile, '\n'));
     AnalyticsManager::Instance()->LogEvent("a \"b\"", {{"text", "7"}, {"count", 7}, {"real", 0.5}});
@@ -103,7 +103,7 @@ TEST_F(AnalyticsJourney, TheGameStartsWithoutAnalyticsOrTheSocialService) {
     };
     EnterLobby();
     AnalyticsManager::Instance()->LogEvent("dropped");
-    EXPECT_THAT(support::AnalyticsEvents(dataFolder.Path()), ElementsAre());
+    EXPECT_THAT(Events(), ElementsAre());
     EXPECT_THAT(Log(), testing::AllOf(HasSubstr("not all resolved: NotWritable"), HasSubstr("failed to initialise")));
 }
 

@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "base/json/json.h"
 #include "data/options/option_data_manager.h"
 #include "lobby_journey.h"

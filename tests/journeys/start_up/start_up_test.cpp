@@ -7,7 +7,6 @@
 #include "services/ads/ad_manager.h"
 #include "services/notifications/notification_manager.h"
 #include "support/journey_test.h"
-#include "support/log_file.h"
 #include "ui/overlay/loading_block_utility.h"
 
 namespace {
@@ -20,7 +19,6 @@ using testing::HasSubstr;
 
 class StartUp : public support::JourneyTest {
 protected:
-    std::string Log() const { return support::ReadLog(dataFolder.Path()); }
 };
 
 TEST_F(StartUp, TheTitleBootsTheServicesInOrderAndOneFrameObjectStays) {
@@ -135,7 +133,7 @@ TEST_F(StartUp, MissingTablesEndInAMessageThatQuits) {
     Start();
     StepUntil([] { return !Popups().empty(); });
     EXPECT_THAT(Log(), HasSubstr("LoginManager.ErrorMsgProcess\n"));
-    Click("MessageBox::ClickConfirmBtn");
+    Click(kConfirmBox);
     StepUntil([&] { return Game().HasQuit(); });
     EXPECT_THAT(Log(), HasSubstr("Application Quit"));
     EXPECT_THAT(Log(), Not(HasSubstr("LP ADManager Init")));
@@ -156,7 +154,7 @@ TEST_F(StartUp, TheBackKeyOffersToQuitInTheLobbyOnceNothingBlocksIt) {
     EXPECT_THAT(Popups(), testing::IsEmpty()) << "during the loading block";
 
     Game().Back();
-    Click("MessageBox::ClickConfirmBtn");
+    Click(kConfirmBox);
     StepUntil([&] { return Game().HasQuit(); });
 }
 

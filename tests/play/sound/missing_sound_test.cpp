@@ -19,14 +19,14 @@ TEST_F(MissingSound, AnEffectIsNamedInABoxAndAPreviewOffersTheStore) {
     SoundManager::Instance()->Play(FXSound::TitleBGM);
     StepSeconds(2);
     EXPECT_TRUE(Shows("File Not Found! - Sound/Common/SE_TitleBGM.ogg"));
-    Click("MessageBox::ClickConfirmBtn");
+    Click(kConfirmBox);
     StepSeconds(1);
 
     const MusicInfoCSVData& song = *SWUtility::MusicInfoUtility::GetMusicInfoData(1);
     resources.Hide("Media/" + song.PrevMusicBundleName + "/" + song.MusicFileName + "_prev");
     Mode::Guitar::GuitarGameModeUtililty::Instance().PlayPrevMusic(1, false, {});
     StepSeconds(1);
-    Click("MessageBox::ClickConfirmBtn");
+    Click(kConfirmBox);
     StepUntil([this] { return Game().HasQuit(); });
     EXPECT_EQ(Game().Host().openedAddresses.size(), 1);
 }

@@ -10,7 +10,6 @@
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "services/server/transport/endpoints.h"
-#include "support/log_file.h"
 #include "support/notifications.h"
 #include "support/server_journey.h"
 #include "ui/overlay/loading_block_utility.h"
@@ -280,7 +279,7 @@ TEST_F(Endpoints, EachSendsItsRequestAndAppliesItsReplyAndNoSecretIsLogged) {
     }
 
     Game().Quit();
-    const std::string log = support::ReadLog(dataFolder.Path());
+    const std::string log = Log();
     EXPECT_EQ(log.find("secret"), std::string::npos) << log;
     EXPECT_NE(log.find(R"(SendAccountAuthenticate {"Id":"***","Uid":0,"Provider":4})"), std::string::npos);
     for (const Endpoint& endpoint : SW::Endpoints()) {
@@ -314,14 +313,14 @@ TEST_F(Endpoints, RankingRepliesFillTheListsAndNoContentEmptiesThem) {
     EXPECT_EQ(receive(REQ_UPDATE_RANKING, "", 204), "refused");
     EXPECT_TRUE(DataManager::RankingInfo().RankingList.empty());
     EXPECT_TRUE(DataManager::PlayerInfo().MusicInfo.GetRankingList(2)->empty());
-    Click("MessageBox::ClickConfirmBtn");
+    Click(kConfirmBox);
     StepUntilScene("Title");
 
     StepUntilScene("Lobby");
     EXPECT_EQ(receive(GET_GLOBAL_RANKING, "[{'PlayerUid':1}]", 203), "refused");
     Click("MessageBox::ClickExitBtn");
     StepUntil([this] { return Game().HasQuit(); });
-    EXPECT_EQ(support::ReadLog(dataFolder.Path()).find("secret"), std::string::npos);
+    EXPECT_EQ(Log().find("secret"), std::string::npos);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class Transport : public support::ServerJourney {
 protected:
     void DismissBox(std::string_view text) {
         StepUntil([text] { return Shows(text); }, 2);
-        Click("MessageBox::ClickConfirmBtn", 0, 2);
+        Click(kConfirmBox, 0, 2);
         StepSeconds(0.5f);
     }
 };
@@ -95,7 +95,7 @@ TEST_F(Transport, AnExpiredLoginReturnsToTheTitleAndTellsNoReceiver) {
     Answer("", 401);
     Group<SW::IngamePacket>().SendGameContinue(1);
     StepUntil([] { return Shows("Returning to the title"); });
-    Click("MessageBox::ClickConfirmBtn", 0, 2);
+    Click(kConfirmBox, 0, 2);
     StepUntilScene("Title");
     EXPECT_TRUE(results.empty());
     EXPECT_FALSE(SWUtility::LoadingBlockUtility::IsLoading());
@@ -148,7 +148,7 @@ TEST_F(OnlinePlay, OpensNoConnectionEvenForRankingsAndSharing) {
     // The back key declines the offers and collects the rewards that come first.
     for (int offer = 0; offer < 10; ++offer) {
         StepSeconds(6);
-        if (std::ranges::count(Buttons(), "IngameResultUI::OnClickMusicRanking") > 0) break;
+        if (Offers("IngameResultUI::OnClickMusicRanking")) break;
         Game().Back();
     }
     Click("IngameResultUI::OnClickMusicRanking");

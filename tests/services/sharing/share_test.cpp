@@ -1,7 +1,6 @@
 #include "frame/utility/common_utility.h"
 #include "sdk/share/local_share_services.h"
 #include "services/sharing/share_utility.h"
-#include "support/log_file.h"
 #include "support/server_journey.h"
 
 namespace {
@@ -45,7 +44,7 @@ TEST_F(Sharing, TheRestLinkIsSharedOnlyWhenThereIsOne) {
     ASSERT_EQ(Shared().size(), 1);
     EXPECT_TRUE(Shared()[0].text.ends_with("#Strumwell->https://l.example/x"));
     EXPECT_FALSE(Shared()[0].text.starts_with("SHARE_MSG"));
-    EXPECT_THAT(support::ReadLog(dataFolder.Path()), testing::HasSubstr(Shared()[0].text));
+    EXPECT_THAT(Log(), testing::HasSubstr(Shared()[0].text));
 }
 
 TEST_F(Sharing, TheServicesLinkCompletesWhateverBecomesOfIt) {

@@ -21,7 +21,7 @@ TEST_F(Messages, BoxesShowInOrderAndEachAnswerRunsItsCallback) {
     MessageBoxConfirmCancel("second", Note("confirm 2"), Note("cancel 2"), {}, SWUtility::BtnStringType::Yes_No);
     StepSeconds(0.3f);
     EXPECT_THAT(Buttons(), ElementsAre("MessageBox::ClickExitBtn", "MessageBox::ClickConfirmBtn"));
-    Click("MessageBox::ClickConfirmBtn");
+    Click(kConfirmBox);
     EXPECT_FALSE(Shows("second"));
 
     StepSeconds(0.4f);
@@ -89,7 +89,7 @@ TEST_F(Messages, RequestsDuringAFadeOutWaitForTheNextSceneAndShowAboveItsFade) {
     StepUntil([] { return Shows("box") && Shows("toast"); });
     EXPECT_FALSE(oldFade);
     StepSeconds(0.2f);
-    Click("MessageBox::ClickConfirmBtn");
+    Click(kConfirmBox);
     EXPECT_THAT(events, ElementsAre("confirmed"));
 }
 

@@ -7,7 +7,6 @@
 
 #include "base/text/strings.h"
 #include "base/text/utf8.h"
-#include "data/language/language_utility.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "frame/logging/common_debug.h"
@@ -60,13 +59,9 @@ void Save() {
     OffLineDataManager::Instance().SaveGameData();
 }
 
-void Toast(std::string_view languageKey) {
-    SWUtility::InstanceMessageUtility::SetInstanceMessage(SWUtility::LanguageUtility::GetDescription(languageKey));
-}
-
 void AnnounceRubyReward() {
     SoundManagerEntryExtension::Play(FXSound::GetRuby);
-    Toast("GAIN_REWARD_MSG");
+    SWUtility::InstanceMessageUtility::Toast("GAIN_REWARD_MSG");
 }
 
 void ReportAp() {

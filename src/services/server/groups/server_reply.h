@@ -44,7 +44,6 @@ void ReadLocalTime(std::string_view text, base::DateTime& time);
 // Of a wallet that has passed the range check.
 void AdoptRubies(const Shared::Models::Dto::WalletDto& wallet);
 void Save();
-void Toast(std::string_view languageKey);
 // The sound and the toast of a gift of rubies.
 void AnnounceRubyReward();
 // Tells the server the live AP.

@@ -6,6 +6,7 @@
 #include "services/server/groups/server_reply.h"
 #include "services/server/packet_groups.h"
 #include "services/server/packet_manager.h"
+#include "ui/message/instance_message_utility.h"
 
 namespace SW {
 namespace {
@@ -36,7 +37,7 @@ bool RecvBuyWithAD_FreeRuby(const ServerReply& reply) {
 void ReceiveBoughtAp(int count) {
     DataManager::PlayerInfo().ChangeWallet(Currency::Ap, count);
     replies::Save();
-    replies::Toast("SHOP_PURCHASE_MSG_2");
+    SWUtility::InstanceMessageUtility::Toast("SHOP_PURCHASE_MSG_2");
     replies::ReportAp();
 }
 

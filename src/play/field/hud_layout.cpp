@@ -50,7 +50,7 @@ void Inscribe(Ref<engine::Skeleton> figure, const Caption& caption) {
 }
 
 Ref<Object> AddBravo(Node hud) {
-    const Ref<engine::Skeleton> bravo = Put(hud, AtCentre(0, 150), Hidden(Figure("GameMode/bravo", kBanner)));
+    const Ref<engine::Skeleton> bravo = Put(hud, AtCentre(0, 150), Hidden(Figure("play/bravo", kBanner)));
     bravo->Play("show");
     Inscribe(bravo, "HUD_BONUS_TIME");
     Put(bravo, AtCentre(), Box(1, 1))
@@ -83,7 +83,7 @@ void AddScore(Node canvas, PlayFieldParts& parts) {
     auto& score = hud->Add<PlayScoreUI>();
     parts._playScoreUI = score;
 
-    score._rankSkeleton = Put(hud, AtTop(kRankTop - 1), Figure("GameMode/rank", {2, 2}));
+    score._rankSkeleton = Put(hud, AtTop(kRankTop - 1), Figure("play/rank", {2, 2}));
     Inscribe(score._rankSkeleton, "HUD_ENCORE");
     score._scoreTextCountAnimation = Put(hud, AtTop(kScoreTop), PulsingNumber(theme::kScore, 440, 0.14f));
     score._playMsgText = Put(hud, AtTop(kScoreTop + 30).Inset(110), Hidden(Label("", theme::kDisplay.OnDark())));
@@ -123,9 +123,8 @@ void AddFlyingIcons(Node canvas, PlayFieldParts& parts) {
     parts._bonusPointPrefab = [] { return ObjectOf(Picture(art::kGold)); };
     parts._bonusBoxIconPrefab = [] { return ObjectOf(Picture(art::kGift)); };
     parts._noteHitEffectPrefab = [] { return ObjectOf(Picture(art::kGlow)); };
-    parts._bonusPointIconSprites = {engine::LoadSprite(art::kGold), engine::LoadSprite("GameMode/Hud/coin/turning"),
-                                    engine::LoadSprite("GameMode/Hud/coin/edge"),
-                                    engine::LoadSprite("GameMode/Hud/coin/turning")};
+    parts._bonusPointIconSprites = {engine::LoadSprite(art::kGold), engine::LoadSprite("hud/coin/turning"),
+                                    engine::LoadSprite("hud/coin/edge"), engine::LoadSprite("hud/coin/turning")};
 }
 
 }  // namespace
@@ -134,7 +133,7 @@ void BuildHud(Ref<Object> canvas, PlayFieldParts& parts) {
     parts._noteScoreUI = AddNoteScores(canvas);
     AddScore(canvas, parts);
     AddFlyingIcons(canvas, parts);
-    parts._startReadySkeleton = Put(canvas, AtCentre(0, 150), Hidden(Figure("GameMode/ready", {240, 240})));
+    parts._startReadySkeleton = Put(canvas, AtCentre(0, 150), Hidden(Figure("play/ready", {240, 240})));
 }
 
 }  // namespace SW::Mode::Guitar

@@ -178,7 +178,7 @@ Ref<Object> BuildBonusNote() {
 Ref<Object> BuildBonusBoxNote() {
     auto& note = NewNote<GuitarBonusBoxNote>("BonusBoxNote");
     note._bonusBoxNote = note._noteGroup->AddChild("Box", {.position = {0, kBodyCap}});
-    note._bonusBoxNote->Add<engine::Skeleton>(engine::LoadSkeleton("GameMode/bonus_box"), "idle");
+    note._bonusBoxNote->Add<engine::Skeleton>(engine::LoadSkeleton("play/bonus_box"), "idle");
     return note.Owner();
 }
 

@@ -60,7 +60,7 @@ void AddLaneBackgrounds(Node canvas, PlayFieldParts& parts) {
     const Ref<Object> guitar = AddDividers(canvas, "GuitarLanes", 0.16f);
     for (const float x : kLaneX) {
         const Place place = AtCentre(x * engine::screen::kPixelsPerUnit);
-        parts._noteLineSkeleton.push_back(Put(guitar, place, Figure("GameMode/string", {2, 2})));
+        parts._noteLineSkeleton.push_back(Put(guitar, place, Figure("play/string", {2, 2})));
     }
     parts._noteLineDefalutColor = kStringAtRest;
     parts._noteLineHitColor = theme::kWhite;
@@ -68,7 +68,7 @@ void AddLaneBackgrounds(Node canvas, PlayFieldParts& parts) {
     parts._noteLineHitColorTweenTime = 0.4f;
 
     const Ref<Object> piano = AddDividers(canvas, "PianoLanes", 0.3f);
-    Put(piano, AtBottom(), Picture("GameMode/Line/keys"));
+    Put(piano, AtBottom(), Picture("lanes/keys"));
     parts._noteLineObj = {guitar, piano};
 }
 
@@ -121,7 +121,7 @@ Ref<Object> BuildLiftRipple() {
     Object& object = engine::NewObject("LiftRipple");
     object.Add<engine::ParticleEmitter>(Sparks(7, 0)).color = kSpark;
     object.AddChild("Ring").Add<engine::ParticleEmitter>(
-        engine::ParticleSettings{.sprite = engine::LoadSprite("GameMode/Hud/ripple"),
+        engine::ParticleSettings{.sprite = engine::LoadSprite("hud/ripple"),
                                  .burst = 1,
                                  .unscaledTime = true,
                                  .lifetime = {0.32f, 0.32f},

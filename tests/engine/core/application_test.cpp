@@ -1,7 +1,7 @@
 #include "engine/application.h"
 
 #include "base/files.h"
-#include "core_test.h"
+#include "engine/core/core_fixture.h"
 #include "engine/core/time.h"
 #include "engine/resources.h"
 

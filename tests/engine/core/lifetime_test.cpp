@@ -1,5 +1,5 @@
-#include "core_test.h"
 #include "engine/core/build.h"
+#include "engine/core/core_fixture.h"
 #include "engine/core/scenes.h"
 #include "engine/tween/tween.h"
 

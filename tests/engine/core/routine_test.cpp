@@ -1,7 +1,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core_test.h"
+#include "engine/core/core_fixture.h"
 #include "engine/core/time.h"
 
 namespace core_test {

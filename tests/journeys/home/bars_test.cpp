@@ -1,14 +1,14 @@
 #include "data/options/option_data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "journeys/home/home_fixture.h"
 #include "lobby/wallet/top_bar.h"
-#include "lobby_journey.h"
 
 namespace {
 
 using SW::BottomMenuType;
 using SW::LobbyMenuType;
 
-class Bars : public LobbyJourney {
+class Bars : public HomeJourney {
 protected:
     static Ref<Object> Page(LobbyMenuType type) {
         return Find<SW::LobbyMenuController>()->GetMenuItem(type)->Item->_menuItemGroup;

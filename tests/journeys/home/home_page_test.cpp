@@ -1,7 +1,7 @@
 #include "data/lookups/music_info_utility.h"
 #include "engine/ui/scroll_view.h"
+#include "journeys/home/home_fixture.h"
 #include "lobby/home/home_menu_item.h"
-#include "lobby_journey.h"
 #include "support/ads.h"
 #include "ui/overlay/loading_block_utility.h"
 
@@ -13,7 +13,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-class HomePage : public LobbyJourney {
+class HomePage : public HomeJourney {
 protected:
     // It costs 500 gold, and has a highlight.
     static constexpr int kArirang = 19;

@@ -1,7 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
+#include "journeys/home/home_fixture.h"
 #include "lobby/scenes/title_scene.h"
-#include "lobby_journey.h"
 #include "ui/overlay/fade_in_out.h"
 
 namespace {
@@ -12,7 +12,7 @@ using SWUtility::GlobalValueUtility;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class SceneFlow : public LobbyJourney {
+class SceneFlow : public HomeJourney {
 protected:
     void ReloadLobby() {
         const Ref<SW::LobbyScene> old = Find<SW::LobbyScene>();

@@ -8,7 +8,7 @@
 #include "data/options/option_data_manager.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/text/text.h"
-#include "journeys/run_screens/run_screens_test.h"
+#include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/boxes/bonus_box_open_popup_ui.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
 #include "lobby/level_up/level_up_popup_ui.h"

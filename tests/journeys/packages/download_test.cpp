@@ -5,7 +5,7 @@
 #include "frame/boot/login_manager.h"
 #include "frame/packages/asset_package_utility.h"
 #include "frame/resources/resource_load.h"
-#include "journeys/packages/content_server_test.h"
+#include "journeys/packages/packages_fixture.h"
 
 namespace {
 

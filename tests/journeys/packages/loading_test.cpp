@@ -4,7 +4,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/resources.h"
 #include "frame/resources/package_load.h"
-#include "journeys/packages/content_server_test.h"
+#include "journeys/packages/packages_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/lookups/row_lookups.h"
+#include "journeys/reward_popups/reward_popups_fixture.h"
 #include "lobby/boxes/bonus_box_open_popup_ui.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
-#include "reward_journey.h"
 
 namespace {
 

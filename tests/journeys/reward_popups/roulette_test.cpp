@@ -1,7 +1,7 @@
 #include "data/commands/attendence_utility.h"
+#include "journeys/reward_popups/reward_popups_fixture.h"
 #include "lobby/roulette/attendence_popup_ui.h"
 #include "lobby/roulette/wheel_angle.h"
-#include "reward_journey.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "frame/utility/global_value_utility.h"
+#include "journeys/reward_popups/reward_popups_fixture.h"
 #include "lobby/song_popups/secret_music_unlock_pop.h"
 #include "lobby/song_popups/speed_up_challenge_unlock_popup_ui.h"
-#include "reward_journey.h"
 #include "ui/overlay/fade_in_out.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "journeys/run_screens/run_screens_test.h"
+#include "journeys/run_screens/run_screens_fixture.h"
 #include "play/continue/ingame_continue_ui.h"
 
 namespace support {

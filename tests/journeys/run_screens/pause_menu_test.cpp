@@ -1,6 +1,6 @@
 #include "engine/core/time.h"
 #include "frame/boot/game_manager.h"
-#include "journeys/run_screens/run_screens_test.h"
+#include "journeys/run_screens/run_screens_fixture.h"
 
 namespace support {
 namespace {

@@ -1,6 +1,6 @@
 #include "base/files.h"
 #include "engine/core/build.h"
-#include "journeys/run_screens/run_screens_test.h"
+#include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
 #include "lobby/wallet/top_bar.h"
 #include "play/result/ingame_result_ui.h"

@@ -1,4 +1,4 @@
-#include "journeys/run_screens/run_screens_test.h"
+#include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/wallet/song_start.h"
 #include "play/song_panel/ingame_music_info.h"
 

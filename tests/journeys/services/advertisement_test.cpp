@@ -2,7 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "lobby_journey.h"
+#include "journeys/services/services_fixture.h"
 #include "play/notes/skin_utility.h"
 #include "play/sound/sound_manager_entry_extension.h"
 #include "sdk/ads/local_advertisements.h"
@@ -17,7 +17,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using Behaviour = sdk::LocalAdvertisements::Behaviour;
 
-class Advertisement : public LobbyJourney {
+class Advertisement : public ServicesJourney {
 protected:
     static sdk::LocalAdvertisements& Sdk() { return sdk::Service<sdk::LocalAdvertisements>(); }
     static ADManager& Ads() { return *ADManager::Instance(); }

@@ -1,7 +1,7 @@
 #include "base/files.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/core/scenes.h"
-#include "lobby_journey.h"
+#include "journeys/services/services_fixture.h"
 #include "sdk/analytics/local_analytics.h"
 #include "sdk/games/local_game_services.h"
 #include "sdk/social/local_social.h"
@@ -17,7 +17,7 @@ using testing::HasSubstr;
 using testing::Not;
 using View = GameServiceManager::GameServiceType;
 
-class GameServices : public LobbyJourney {
+class GameServices : public ServicesJourney {
 protected:
     static GameServiceManager& Manager() { return *GameServiceManager::Instance(); }
     static auto& Failures() { return sdk::Service<sdk::LocalGameServices>().failures; }
@@ -67,7 +67,7 @@ TEST_F(GameServices, AnAchievementIsReportedOnceWhenItsTotalIsReached) {
     EXPECT_THAT(Texts(), testing::Contains("1 / 2").Times(2)) << "one of two earned, and one crown of two";
 }
 
-using AnalyticsJourney = LobbyJourney;
+using AnalyticsJourney = ServicesJourney;
 
 TEST_F(AnalyticsJourney, EarlyEventsAreDroppedAndTheFileIsBounded) {
     prepare = [] { AnalyticsManager::Instance()->LogEvent("early"); };

@@ -3,7 +3,7 @@
 #include "engine/application.h"
 #include "engine/core/scenes.h"
 #include "engine/resources.h"
-#include "lobby_journey.h"
+#include "journeys/services/services_fixture.h"
 #include "services/promotion/cross_promo_config.h"
 #include "services/promotion/cross_promo_manager.h"
 #include "services/promotion/cross_promo_view.h"
@@ -21,7 +21,7 @@ constexpr const char* kTuning = "Config/LiveTuningSettings";
 constexpr const char* kYes = "CrossPromoManager::OnPositiveButtonClicked";
 constexpr const char* kNo = "CrossPromoManager::OnNegativeButtonClicked";
 
-class Promotion : public LobbyJourney {
+class Promotion : public ServicesJourney {
 protected:
     Promotion() {
         setup.options.network = platform::NetworkMode::On;

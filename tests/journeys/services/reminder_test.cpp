@@ -1,7 +1,7 @@
 #include "base/files.h"
 #include "base/json/json.h"
 #include "data/options/option_data_manager.h"
-#include "lobby_journey.h"
+#include "journeys/services/services_fixture.h"
 #include "services/notifications/notification_manager.h"
 #include "support/notifications.h"
 
@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Reminders : public LobbyJourney {
+class Reminders : public ServicesJourney {
 protected:
     Reminders() { setup.clock = base::DateTime(2026, 3, 5, 20, 59, 0, base::DateTimeKind::Local); }
 

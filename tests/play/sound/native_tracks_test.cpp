@@ -1,4 +1,4 @@
-#include "sound_test.h"
+#include "play/sound/sound_fixture.h"
 
 namespace SW {
 namespace {

@@ -1,6 +1,6 @@
 #include "data/tables/csv_data_manager.h"
 #include "play/sound/guitar_game_mode_utililty.h"
-#include "sound_test.h"
+#include "play/sound/sound_fixture.h"
 
 namespace SW::Mode::Guitar {
 namespace {

@@ -1,5 +1,5 @@
+#include "play/sound/sound_fixture.h"
 #include "play/sound/sound_manager_entry_extension.h"
-#include "sound_test.h"
 
 namespace SW {
 namespace {

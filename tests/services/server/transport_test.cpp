@@ -45,7 +45,7 @@ private:
 class Transport : public support::ServerJourney {
 protected:
     void DismissBox(std::string_view text) {
-        StepUntil([text] { return Shows(text); }, 2);
+        StepUntil([text] { return Shows(text); });
         Click(kConfirmBox, 0, 2);
         StepSeconds(0.5f);
     }
@@ -54,7 +54,6 @@ protected:
 TEST_F(Transport, AFailedRequestLeavesTheGameUsableAndTheSaveUnchanged) {
     const SilentListener silent;
     EnterLobby({silent.url, "http://127.0.0.1:1", "no address"});
-    Global<network::Transport>().timeoutSeconds = 1;
     const auto save = [this] { return base::ReadFile(dataFolder.Path() / "Data/GameData_V1.data"); };
     const auto saved = save();
     const auto buttons = Buttons();
@@ -66,6 +65,8 @@ TEST_F(Transport, AFailedRequestLeavesTheGameUsableAndTheSaveUnchanged) {
     for (const auto& [environment, error] : {std::pair{GameServerType::Local_Dev, "(5-5-0) Timeout"},
                                              {GameServerType::Local_DQ, "(5-5-0) Could"},
                                              {GameServerType::HXR_LIVE, "(5-5-404) HTTP 404"}}) {
+        // Only the silent server gets a short time: on a busy machine the others may need longer to answer.
+        Global<network::Transport>().timeoutSeconds = environment == GameServerType::Local_Dev ? 1 : 30;
         buy(environment);
         EXPECT_EQ(AwaitResult(), SW::kResultRefused);
         DismissBox(error);

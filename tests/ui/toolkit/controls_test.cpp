@@ -1,4 +1,4 @@
-#include "toolkit_test.h"
+#include "ui/toolkit/toolkit_fixture.h"
 
 namespace {
 

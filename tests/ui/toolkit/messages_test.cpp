@@ -1,6 +1,6 @@
-#include "toolkit_test.h"
 #include "ui/message/instance_message_utility.h"
 #include "ui/message/message_box.h"
+#include "ui/toolkit/toolkit_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <map>
 
-#include "toolkit_test.h"
 #include "ui/numbers/animation_number.h"
 #include "ui/numbers/score_ui_manager.h"
+#include "ui/toolkit/toolkit_fixture.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "base/console.h"
 #include "engine/core/time.h"
-#include "toolkit_test.h"
 #include "ui/message/common_ui_system.h"
 #include "ui/overlay/loading_block_ui.h"
 #include "ui/popup/popup_utility.h"
 #include "ui/screen/camera_manager.h"
 #include "ui/screen/followers.h"
 #include "ui/screen/screen_setter.h"
+#include "ui/toolkit/toolkit_fixture.h"
 
 namespace {
 

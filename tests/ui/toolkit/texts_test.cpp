@@ -1,9 +1,9 @@
 #include "data/language/language_type.h"
 #include "engine/text/characters.h"
-#include "toolkit_test.h"
 #include "ui/text/font_utility.h"
 #include "ui/text/line_rules.h"
 #include "ui/text/text_effects.h"
+#include "ui/toolkit/toolkit_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "services/server/packet_manager.h"
 #include "support/journey_test.h"
 
-class LobbyJourney : public support::JourneyTest {
+class HomeJourney : public support::JourneyTest {
 protected:
     void AwaitSlide() {
         StepUntil([] { return Find<SW::LobbyScene>()->IsValidSelectMenu(); });

@@ -9,7 +9,7 @@
 
 namespace SW {
 
-class LobbyJourney : public support::JourneyTest {
+class ServicesJourney : public support::JourneyTest {
 protected:
     static bool IsLobbyUsable() {
         return std::ranges::any_of(Buttons(), [](const std::string& name) { return name.starts_with("BottomMenu"); });

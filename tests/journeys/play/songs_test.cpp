@@ -1,3 +1,5 @@
+#include <fstream>
+#include <string>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -5,10 +7,18 @@
 #include "data/player/data_manager.h"
 #include "play/sound/sound_manager.h"
 #include "support/play_test.h"
+#include "support/source_path.h"
 
 namespace {
 
-constexpr int kSongCount = 24;
+// Read from the table's source, so that a new song is played too.
+int SongCount() {
+    constexpr int kHeaderLines = 2;
+    std::ifstream table(support::SourcePath("content/tables/MusicInfo.csv"));
+    int lines = 0;
+    for (std::string line; std::getline(table, line);) lines += line.empty() ? 0 : 1;
+    return lines - kHeaderLines;
+}
 
 // The song, and whether it plays on the native tracks.
 class EverySong : public support::PlayTest, public testing::WithParamInterface<std::tuple<int, bool>> {};
@@ -37,7 +47,7 @@ TEST_P(EverySong, IsClearedByTouchForThreeStarsAndTheFullScore) {
     EXPECT_GE(SW::DataManager::PlayerInfo().Gold(), goldBefore + SongRow(song).BonusTiles);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EverySong, testing::Combine(testing::Range(1, kSongCount + 1), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Shipped, EverySong, testing::Combine(testing::Range(1, SongCount() + 1), testing::Bool()),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param),
                                                 std::get<1>(info.param) ? "native" : "mixed");

@@ -24,6 +24,11 @@ bool TilesAreFalling() {
     return mode && mode->IsPlaying();
 }
 
+// Or about to: nothing covers the field.
+bool IsInARun() {
+    return playtest::PlayMode() && playtest::ShownPopups().empty();
+}
+
 }  // namespace
 
 Monkey::Monkey(playtest::Setup setup) : _setup(std::move(setup)) {
@@ -35,9 +40,10 @@ void Monkey::Run(double seconds) {
 }
 
 void Monkey::TakeTurn() {
+    if (Chance(0.02f)) _isKeen = Chance(0.6f);
     if (!_game.IsRunning()) {
         Launch();
-    } else if (TilesAreFalling() && Chance(0.8f)) {
+    } else if (IsInARun() && Chance(_isKeen ? 0.9f : 0.5f)) {
         PlayWell();
     } else if (_game.SecondsInScene() > kLongestStay && !TilesAreFalling()) {
         ProveSceneCanBeLeft();
@@ -59,7 +65,7 @@ void Monkey::Launch() {
 void Monkey::PlayWell() {
     playtest::TilePlayer player(Driver());
     player.usesKeys = Chance(0.3f);
-    const int seconds = Chance(0.5f) ? _random.Range(1, 20) : _random.Range(20, 300);
+    const int seconds = _random.Range(1, _isKeen ? 150 : 15);
     _game.Note(fmt::format("play well for {} s", seconds));
     // The clock also stands still between the passes of a run, so it waits a little for the tiles to come back.
     for (int frame = 0, idle = 0; frame < seconds * kSecond && idle < kSecond / 2 && _game.IsRunning(); ++frame) {
@@ -69,6 +75,7 @@ void Monkey::PlayWell() {
     }
     player.LiftAll();
     _game.Step();
+    if (TilesAreFalling() && Chance(0.3f)) TapAnywhere();
 }
 
 // With the network and the advertisements as they happen to be, and with no help from the background or the clock.

@@ -40,6 +40,7 @@ private:
     void SwitchNetwork();
     void SwitchAds();
     void JumpClock();
+    void Windfall();
     void Draw();
     void Quit();
 
@@ -55,6 +56,8 @@ private:
     playtest::Setup _setup;
     base::Random _random;
     WatchedGame _game;
+    // Its mood: it heads for songs and plays them to the end, so that the player gets on.
+    bool _isKeen = false;
 };
 
 }  // namespace monkey

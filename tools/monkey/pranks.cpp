@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/text/enum_names.h"
+#include "data/player/data_manager.h"
 #include "engine/draw/screen.h"
 #include "monkey/monkey.h"
 #include "sdk/ads/local_advertisements.h"
@@ -19,6 +20,10 @@ constexpr int kOtherFinger = -3;
 constexpr float kMinute = 60;
 constexpr float kHour = 60 * kMinute;
 constexpr float kDay = 24 * kHour;
+
+bool LeadsToASong(std::string_view handler) {
+    return handler.ends_with("::OnClickPlay") || handler.ends_with("ModeStart") || handler.ends_with("NextStage");
+}
 
 // One of `items`, which must not be empty.
 const auto& PickByWeight(base::Random& random, const auto& items, const auto& weightOf) {
@@ -46,13 +51,14 @@ void Monkey::PlayPrank() {
         {&Monkey::TapAnywhere, 6},
         {&Monkey::Drag, 8},
         {&Monkey::StrikeKey, 2},
-        {&Monkey::Back, 5},
+        {&Monkey::Back, 3},
         {&Monkey::Wait, 12},
         {&Monkey::Stutter, 1},
         {&Monkey::LeaveAndReturn, 2},
         {&Monkey::SwitchNetwork, 1.5f},
         {&Monkey::SwitchAds, 1.5f},
         {&Monkey::JumpClock, 1.5f},
+        {&Monkey::Windfall, 0.05f},
         {&Monkey::Draw, 0.5f},
         {&Monkey::Quit, 0.1f},
     });
@@ -65,6 +71,7 @@ std::optional<base::Vec2> Monkey::PickButton() {
     const auto buttons = playtest::ShownButtons();
     if (buttons.empty()) return std::nullopt;
     const auto& button = PickByWeight(_random, buttons, [this](const playtest::ShownButton& candidate) {
+        if (_isKeen && LeadsToASong(candidate.name)) return 2.0f;
         return 1 / std::sqrt(1.0f + _game.TimesOf("press " + candidate.name));
     });
     _game.Count("press " + button.name);
@@ -186,6 +193,13 @@ void Monkey::JumpClock() {
     const float seconds = _random.Range(-reach / 4, reach);
     _game.Note(fmt::format("clock {:+.0f}", seconds));
     Driver().AdvanceClock(seconds);
+}
+
+// The dearer songs would take days to earn.
+void Monkey::Windfall() {
+    _game.Note("windfall");
+    SW::DataManager::PlayerInfo().ChangeWallet(SW::Currency::Gold, _random.Range(0, 1000));
+    SW::DataManager::PlayerInfo().ChangeWallet(SW::Currency::Ruby, _random.Range(0, 50));
 }
 
 // Drawing every frame would be many times slower.

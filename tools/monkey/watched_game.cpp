@@ -16,12 +16,12 @@ constexpr std::size_t kDeedsKept = 25;
 
 std::set<std::string> WhatIsShowing(const playtest::Driver& driver) {
     std::set<std::string> showing{"scene " + driver.Scene(),
-                                  fmt::format("level {:2}", SW::DataManager::PlayerInfo().Level)};
+                                  fmt::format("level {}", SW::DataManager::PlayerInfo().Level)};
     for (const std::string& popup : playtest::ShownPopups()) showing.insert("popup " + popup);
     if (const auto mode = playtest::PlayMode()) {
         showing.insert(fmt::format("run state {}", base::EnumName(mode->State())));
         showing.insert(fmt::format("run end {}", base::EnumName(mode->EndType())));
-        showing.insert(fmt::format("run pass {:2}", mode->PassesDone() + 1));
+        if (mode->PassesDone() > 1) showing.insert("run past its second pass");
     }
     return showing;
 }

@@ -22,6 +22,12 @@ namespace skeletons = SWUtility::SkeletonUtility;
 
 constexpr float kCloseDelay = 0.2f;
 
+// The panel opens a frame before the load ends, and leaving then would take the chart from under it.
+bool IsSongLoaded() {
+    const Ref<IngameScene> scene = IngameScene::Find();
+    return scene && scene->_gameMode->IsLoaded();
+}
+
 }  // namespace
 
 void IngameMusicInfo::Init() {
@@ -127,7 +133,7 @@ void IngameMusicInfo::Close() {
 void IngameMusicInfo::ClosePopUp(bool isUnconditional) {
     if (isUnconditional) {
         Close();
-    } else if (_isValidClose) {
+    } else if (_isValidClose && IsSongLoaded()) {
         OnClickReturnToHome();
     }
 }

@@ -39,6 +39,15 @@ TEST_F(SongPanel, OpensTheEndlessModeOnlyForAClearedSong) {
     StepUntil([&] { return sprites() == std::vector{glinting, glinting, Panel()._points->_crownEmptySprite}; });
 }
 
+TEST_F(SongPanel, TheBackKeyWaitsUntilTheSongHasLoaded) {
+    Begin();
+    OpenSong(Game(), kSong);
+    StepUntil([] { return !Popups().empty(); });
+    ASSERT_FALSE(Mode().IsLoaded());
+    Game().Back();
+    PickMode();
+}
+
 TEST_F(SongPanel, TheFirstChoiceWins) {
     Begin(Cleared);
     const int ap = Saved().Ap;

@@ -27,8 +27,7 @@ struct ScratchFolder {
 
 struct Target {
     const fuzz::Reader& reader;
-    ScratchFolder folder;
-    fuzz::Harness harness{folder.path};
+    fuzz::Harness harness;
 };
 
 const fuzz::Reader& ChosenReader(std::span<char*> arguments) {
@@ -41,9 +40,11 @@ const fuzz::Reader& ChosenReader(std::span<char*> arguments) {
     std::exit(kUsageStatus);
 }
 
-// The entry points share no argument, so this has to be a static. The first call makes it.
+// The entry points share no argument, so this has to be a static. The first call makes it. It is never destroyed:
+// at exit, the statics that quitting the game needs would be gone before it.
 Target& TheTarget(std::span<char*> arguments = {}) {
-    static Target target{ChosenReader(arguments)};
+    static const ScratchFolder folder;
+    static Target& target = *new Target{ChosenReader(arguments), fuzz::Harness(folder.path)};
     return target;
 }
 

@@ -82,7 +82,7 @@ void ReadMidi(const std::string& bytes) {
     converter.ReadMidiFile(AsFile(bytes), "input");
     converter.Chart().ToJson();
     MIDI::MidiReader reader;
-    if (UnlessRefused<std::runtime_error>([&] { return reader.ReadMidiBytes(bytes); }).value_or(false)) {
+    if (UnlessRefused<std::exception>([&] { return reader.ReadMidiBytes(bytes); }).value_or(false)) {
         reader.GetSequence().GetMergedTrack();
     }
 }

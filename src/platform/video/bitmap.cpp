@@ -5,14 +5,17 @@
 
 #include <SDL_image.h>
 
+#include "platform/video/image_header.h"
 #include "platform/video/sdl_support.h"
 
 namespace platform {
 namespace {
 
-// Takes over the source, which may be null.
-std::optional<Bitmap> LoadBitmap(SDL_RWops* source) {
-    Surface surface(source ? IMG_Load_RW(source, 1) : nullptr, SDL_FreeSurface);
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+// Takes over the surface, which may be null.
+std::optional<Bitmap> ToBitmap(SDL_Surface* loaded) {
+    Surface surface(loaded, SDL_FreeSurface);
     if (surface && surface->format->format != kBitmapFormat) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kBitmapFormat, 0));
     }
@@ -46,11 +49,17 @@ Bitmap Bitmap::Cropped(int left, int top, int cropWidth, int cropHeight) const {
 }
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
-    return LoadBitmap(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    constexpr std::uint32_t kLongestSide = 4096;
+    const auto side = LongestClaimedSide(bytes);
+    if (!side || *side > kLongestSide) return std::nullopt;
+    // Left to guess, the library would try a dozen more formats on downloaded bytes, and some of its readers are frail.
+    const auto load = bytes.starts_with("\x89PNG") ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    const Stream source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    return ToBitmap(source ? load(source.get()) : nullptr);
 }
 
 std::optional<Bitmap> ReadImage(const std::filesystem::path& file) {
-    return LoadBitmap(SDL_RWFromFile(file.c_str(), "rb"));
+    return ToBitmap(IMG_Load(file.c_str()));
 }
 
 std::string EncodeImage(const Bitmap& bitmap, ImageFormat format) {
@@ -58,8 +67,7 @@ std::string EncodeImage(const Bitmap& bitmap, ImageFormat format) {
     constexpr std::size_t kRoomForHeaders = 4096;
     // Neither format comes near twice the raw size.
     std::string bytes(2 * bitmap.pixels.size() * sizeof(Pixel) + kRoomForHeaders, '\0');
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> out(
-        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Stream out(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     const Surface surface = ViewOf(bitmap);
     const auto save = [&] {
         return format == ImageFormat::Png ? IMG_SavePNG_RW(surface.get(), out.get(), 0)

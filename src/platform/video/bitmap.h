@@ -35,7 +35,7 @@ struct Bitmap {
     bool operator==(const Bitmap&) const = default;
 };
 
-// PNG, JPEG and the other common formats; nothing when the bytes are not a picture.
+// Nothing unless the bytes are a PNG or a JPEG of at most 4096 pixels a side.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
 std::optional<Bitmap> ReadImage(const std::filesystem::path& file);
 enum class ImageFormat { Png, Jpeg };

@@ -6,6 +6,18 @@
 #include "base/json/json.h"
 
 namespace SW {
+namespace {
+
+// Hours of music, and still far from overflowing when a run adds its offsets.
+constexpr int kLargestTick = 1 << 24;
+
+void RequireSensibleTicks(const auto& span) {
+    for (const int tick : {span.StartTick, span.EndTick}) {
+        if (tick < -kLargestTick || tick > kLargestTick) throw base::JsonError("a tick of the chart is out of range");
+    }
+}
+
+}  // namespace
 
 int GuitarNoteInfo::GetSoundGroupCount() const {
     if (NoteType != SWUtility::NoteType::Long) return IsTile() ? 1 : 0;
@@ -23,7 +35,12 @@ int GuitarNoteInfo::GetNoteScorePoint() const {
 }
 
 GuitarJsonData GuitarJsonData::FromJson(std::string_view text) {
-    return base::FromJson<GuitarJsonData>(text);
+    auto chart = base::FromJson<GuitarJsonData>(text);
+    for (const GuitarNoteInfo& note : chart.GuitarNoteList) {
+        RequireSensibleTicks(note);
+        for (const GuitarSoundInfo& sound : note.SoundInfoList) RequireSensibleTicks(sound);
+    }
+    return chart;
 }
 
 std::string GuitarJsonData::ToJson() const {

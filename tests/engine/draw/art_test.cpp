@@ -75,6 +75,8 @@ TEST(Pictures, SurviveAPngFileAndRefuseOtherBytes) {
     EXPECT_EQ(texture->GetPixel(0, 0).a, 1);
     EXPECT_FALSE(Texture::Decode(bytes.substr(0, 40)));
     EXPECT_FALSE(Texture::Decode(""));
+    EXPECT_FALSE(Texture::Decode(R"(<svg width="8" height="8"></svg>)"));
+    EXPECT_FALSE(Texture::Decode(platform::EncodeImage(platform::Bitmap::Filled(1, 5000), platform::ImageFormat::Png)));
     EXPECT_THROW(platform::WritePng(bitmap, folder.Path() / "missing/a.png"), std::runtime_error);
 }
 

@@ -5,6 +5,7 @@
 #include "data/player/data_manager.h"
 #include "engine/application.h"
 #include "support/temp_folder.h"
+#include "ui/overlay/loading_block_utility.h"
 
 namespace monkey {
 namespace {
@@ -42,6 +43,14 @@ TEST_F(MonkeyTest, ItNoticesAnExceptionAndADebt) {
     EXPECT_THAT([&] { Monkey(setup).Run(300); }, ThrowsMessage<Fault>(HasSubstr("Exception: sabotage")));
     Sabotage([] { SW::DataManager::PlayerInfo().RealRuby = -1; });
     EXPECT_THAT([&] { Monkey(setup).Run(300); }, ThrowsMessage<Fault>(HasSubstr("below zero")));
+}
+
+TEST_F(MonkeyTest, ItNoticesAScreenThatCannotBeLeft) {
+    Sabotage([] {
+        namespace block = SWUtility::LoadingBlockUtility;
+        if (!block::IsLoading()) block::Loading(SW::SceneBase::Current()->Owner(), 1e6f, {[] { return false; }});
+    });
+    EXPECT_THAT([&] { Monkey(setup).Run(3600); }, ThrowsMessage<Fault>(HasSubstr("cannot be left")));
 }
 
 }  // namespace

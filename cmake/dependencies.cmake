@@ -6,7 +6,7 @@ foreach(package IN ITEMS benchmark CLI11 fmt glm GTest nlohmann_json)
   find_package(${package} CONFIG REQUIRED)
 endforeach()
 
-foreach(module IN ITEMS cpp-httplib fluidsynth fontconfig libcrypto libcurl libnotify librsvg-2.0 libzip openal
+foreach(module IN ITEMS alsa cpp-httplib fluidsynth fontconfig libcrypto libcurl libnotify librsvg-2.0 libzip openal
                         pangocairo pangoft2 sdl2 SDL2_image sndfile)
   pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
 endforeach()

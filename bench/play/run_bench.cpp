@@ -3,7 +3,6 @@
 #include <chrono>
 #include <vector>
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "data/lookups/music_info_utility.h"
@@ -13,6 +12,7 @@
 #include "platform/video/renderer.h"
 #include "play/notes/guitar_note_base.h"
 #include "support/allocation_counter.h"
+#include "support/pixels.h"
 #include "support/play_test.h"
 
 namespace {
@@ -24,11 +24,6 @@ double SecondsOf(Work work) {
     const auto start = BenchClock::now();
     work();
     return std::chrono::duration<double>(BenchClock::now() - start).count();
-}
-
-// Without a window, presenting waits for nothing, and a frame that nobody looks at would never be drawn at all.
-void WaitForThePixels() {
-    reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
 }
 
 // The bot playing the song with the most tiles a second.
@@ -108,7 +103,7 @@ void PlayFrameWithDrawing(benchmark::State& state) {
     DensestSong run;
     const auto draw = [] {
         engine::screen::Draw();
-        WaitForThePixels();
+        bench::WaitForThePixels();
     };
     draw();
     for ([[maybe_unused]] const auto iteration : state) {
@@ -141,7 +136,7 @@ void BareFrameWithDrawing(benchmark::State& state) {
             renderer->Draw(picture.get(), QuadOver(place), kScreen);
         }
         renderer->Present();
-        WaitForThePixels();
+        bench::WaitForThePixels();
     }
 }
 BENCHMARK(BareFrameWithDrawing)->Iterations(kPlayedFrames)->UseRealTime()->Unit(benchmark::kMillisecond);

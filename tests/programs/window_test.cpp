@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <array>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -22,36 +20,9 @@
 #include "support/play_test.h"
 #include "support/shell.h"
 #include "support/temp_folder.h"
+#include "support/virtual_display.h"
 
 namespace {
-
-// An X server of the test's own, which DISPLAY names while it lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-        : _server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -noreset -nolisten tcp", "re")) {
-        _process = ReadNumber();
-        setenv("DISPLAY", fmt::format(":{}", ReadNumber()).c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-    ~VirtualDisplay() {
-        kill(_process, SIGTERM);
-        pclose(_server);
-        unsetenv("DISPLAY");
-    }
-
-private:
-    int ReadNumber() {
-        std::array<char, 32> line{};
-        if (!std::fgets(line.data(), line.size(), _server)) throw std::runtime_error("Xvfb did not start");
-        return std::stoi(line.data());
-    }
-
-    std::FILE* _server;
-    pid_t _process = 0;
-};
 
 class RealWindow : public testing::Test {
 protected:
@@ -103,7 +74,7 @@ protected:
 
     static engine::Input& Input() { return engine::Global<engine::Input>(); }
 
-    VirtualDisplay display;
+    support::VirtualDisplay display;
     support::TempFolder folder;
     support::ErrorWatch errors;
     std::unique_ptr<platform::Host> host;

@@ -9,10 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "qoi_file.h"
+
 namespace art {
 namespace {
 
-// Small enough to be read within a frame or two when it is first drawn.
+// Small enough to be read within a frame when it is first drawn.
 constexpr int kPageSide = 1024;
 // A sprite of more texels gets a page to itself, which is loaded only when that sprite is shown.
 constexpr int kLargestSharedArea = 512 * 512;
@@ -72,9 +74,7 @@ void WritePage(const Page& page, const std::filesystem::path& file) {
         cairo_rectangle(painter.get(), x, y, WithMargins(sprite->width), WithMargins(sprite->height));
         cairo_fill(painter.get());
     }
-    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
+    WriteQoi(surface, file);
 }
 
 nlohmann::json Describe(const Page& page, const std::string& file) {
@@ -96,7 +96,7 @@ void WriteAtlas(std::vector<Sprite> sprites, const std::filesystem::path& folder
     std::filesystem::create_directories(folder);
     auto index = nlohmann::json::array();
     for (const Page& page : Pack(sprites)) {
-        const std::string file = "atlas-" + std::to_string(index.size()) + ".png";
+        const std::string file = "atlas-" + std::to_string(index.size()) + ".qoi";
         WritePage(page, folder / file);
         index.push_back(Describe(page, file));
     }

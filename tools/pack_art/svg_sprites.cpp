@@ -14,7 +14,8 @@
 namespace art {
 namespace {
 
-constexpr double kDefaultScale = 2;
+// Sharp in a window of up to 1920 pixels' height.
+constexpr double kDefaultScale = 1.5;
 constexpr int kLongestSide = 4000;
 
 using Attributes = std::map<std::string, std::string>;

@@ -7,6 +7,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/globals.h"
+#include "engine/draw/atlas_pages.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/draw_list.h"
 
@@ -69,6 +70,7 @@ private:
     void Select(const Texture* texture, const base::Rect& clip) {
         const platform::DeviceTexture* onDevice = texture ? &texture->OnDevice(_renderer) : nullptr;
         if (onDevice != _texture || clip != _clip) Flush();
+        if (texture && onDevice != _texture) Global<AtlasPages>().NoteDrawn(*texture);
         _texture = onDevice;
         _clip = clip;
     }
@@ -89,6 +91,7 @@ platform::Renderer& PaintScene() {
     Painter painter(renderer, camera ? camera->background : base::kBlack);
     for (const PlacedGraphic& placed : DrawList()) Guarded([&] { painter.Paint(placed); });
     painter.Flush();
+    Global<AtlasPages>().FinishFrame(renderer);
     return renderer;
 }
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
-#include "engine/core/scenes.h"
+#include "engine/draw/atlas_pages.h"
 #include "engine/resources.h"
 
 namespace engine {
@@ -36,12 +36,8 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, const Te
 }
 
 // The sprites of the atlases whose index has been read, by path.
-class Atlases : public base::Tracked {
+class Atlases {
 public:
-    Atlases() {
-        Global<Scenes>().unloaded.Add(Tie(this, [this](const std::string&) { ReleaseIdlePages(); }));
-    }
-
     // A folder of sprites is an atlas, or else a file of views in the atlas above it.
     void OpenAround(std::string_view folder) {
         Open(std::string(folder));
@@ -57,22 +53,16 @@ private:
         const auto index = base::ReadFile(home / "atlas.json");
         if (!index) return;
         for (const nlohmann::json& entry : nlohmann::json::parse(*index)) {
-            const auto& page = _pages.emplace_back(std::make_shared<Texture>(home / entry.at("file").get<std::string>(),
-                                                                             entry.at("width").get<int>(),
-                                                                             entry.at("height").get<int>()));
+            const TextureRef page =
+                Global<AtlasPages>().Add(home / entry.at("file").get<std::string>(), entry.at("width").get<int>(),
+                                         entry.at("height").get<int>());
             for (const auto& [name, sprite] : entry.at("sprites").items()) {
                 sprites[folder + '/' + name] = std::make_shared<Sprite>(ReadSprite(name, sprite, page));
             }
         }
     }
 
-    // A page that went through a whole scene undrawn gives its memory back.
-    void ReleaseIdlePages() {
-        for (const TextureRef& page : _pages) page->ReleaseIfIdle();
-    }
-
     std::set<std::string> _opened;
-    std::vector<TextureRef> _pages;
 };
 
 }  // namespace

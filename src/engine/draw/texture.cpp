@@ -56,7 +56,6 @@ void Texture::SetPixels(Bitmap bitmap) {
 }
 
 const platform::DeviceTexture& Texture::OnDevice(platform::Renderer& renderer) const {
-    _drawn = true;
     if (_onDevice) return *_onDevice;
     if (Pixels().pixels.empty()) {
         _onDevice = renderer.Upload(Bitmap::Filled(1, 1), false);
@@ -67,10 +66,6 @@ const platform::DeviceTexture& Texture::OnDevice(platform::Renderer& renderer) c
         _onDevice = renderer.Upload(*std::exchange(_bitmap, std::nullopt), true);
     }
     return *_onDevice;
-}
-
-void Texture::ReleaseIfIdle() {
-    if (!std::exchange(_drawn, false)) _onDevice.reset();
 }
 
 }  // namespace engine

@@ -32,8 +32,8 @@ public:
     void SetPixels(platform::Bitmap bitmap);
 
     const platform::DeviceTexture& OnDevice(platform::Renderer& renderer) const;
-    // Frees the copy on the device unless it was drawn since the previous call. Drawing brings it back.
-    void ReleaseIfIdle();
+    // Drawing brings it back.
+    void ReleaseFromDevice() { _onDevice.reset(); }
 
 private:
     int _width = 0, _height = 0;
@@ -41,7 +41,6 @@ private:
     std::filesystem::path _file;
     mutable std::optional<platform::Bitmap> _bitmap;
     mutable std::unique_ptr<platform::DeviceTexture> _onDevice;
-    mutable bool _drawn = false;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/application.h"
+#include "engine/draw/atlas_pages.h"
+#include "engine/text/font.h"
 #include "frame/boot/game_manager.h"
 #include "lobby/scenes/loading_scene.h"
 #include "lobby/scenes/logo_scene.h"
@@ -86,6 +88,16 @@ void AddTitleGauge(TitleScene& title) {
     title.spriteDownloadLoadingBar = gauge.Add(Gauge({.track = theme::kGlass})).fill;
 }
 
+// Takes the fonts and the largest pictures off the title's first frame, which has the services to boot.
+void ReadAheadForTheTitle() {
+    engine::BuiltInFont();
+    auto& pages = Global<engine::AtlasPages>();
+    pages.KeepReady(engine::LoadSprites("title"));
+    for (const char* musician : {"musicians/pianist", "musicians/guitarist"}) {
+        if (const auto figure = engine::LoadSkeleton(musician)) pages.KeepReady(figure->sprites);
+    }
+}
+
 }  // namespace
 
 void BuildLogoScene() {
@@ -98,9 +110,12 @@ void BuildLogoScene() {
     const ImageRef name = Put(screen, AtCentre(0, -120).Sized(384, 120),
                               Picture("Texture/TitleBI/title_logo", theme::kWhite.WithAlpha(0)));
     engine::tween::Fade(name->Owner(), 1, 0.4f).Delay(0.4f);
+    constexpr float kEmblemAtRest = 1.3f;
+    engine::tween::After(*screen, kEmblemAtRest, ReadAheadForTheTitle);
 }
 
 void BuildTitleScene() {
+    Global<engine::AtlasPages>().LetGo();
     GameManager::Instance();
     BuildPersistentObjects();
     engine::NewObject("NotificationManager").Add<NotificationManager>();

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_output.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 namespace platform {
 namespace {
@@ -9,9 +10,14 @@ void PullMix(void* mixer, Uint8* stream, int bytes) {
     static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
+// Left to itself, the system's sound library writes eight lines about a missing card to standard error.
+void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
 }  // namespace
 
 AudioOutput::AudioOutput(Mixer& mixer) : _mixer(mixer) {
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     const SDL_AudioSpec wanted{.freq = Mixer::kSampleRate,
                                .format = AUDIO_F32SYS,

@@ -34,6 +34,16 @@ Function& Gl(const char* name) {
     return *reinterpret_cast<Function*>(address);
 }
 
+// Several times as fast as SDL's own, since the compiler vectorises it.
+void Premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        const auto faded = [alpha = pixel.a](std::uint8_t value) {
+            return static_cast<std::uint8_t>(value * alpha / 255);
+        };
+        pixel = {faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
+    }
+}
+
 Surface Halved(const Surface& larger) {
     Surface half(
         SDL_CreateRGBSurfaceWithFormat(0, std::max(larger->w / 2, 1), std::max(larger->h / 2, 1), 32, kBitmapFormat),
@@ -43,17 +53,19 @@ Surface Halved(const Surface& larger) {
     return half;
 }
 
+// The smallest first: the driver then makes room for all at once, and has nothing to move when they are first drawn.
+void FillLevelsFrom(int level, const Surface& picture) {
+    if (level < kDeepestMipmap) FillLevelsFrom(level + 1, Halved(picture));
+    Gl<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8, picture->w, picture->h, 0, GL_RGBA,
+                                               GL_UNSIGNED_BYTE, picture->pixels);
+}
+
 // SDL has no mipmaps of its own, but leaves alone what is set on the texture behind its back. They are made here, as
 // a software driver spends a tenth of a second compiling shaders for its first glGenerateMipmap.
-void AddMipmaps(SDL_Texture* texture, const Bitmap& bitmap) {
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+void FillWithMipmaps(SDL_Texture* texture, const Bitmap& bitmap) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) ThrowVideoError("cannot fill a texture");
     Gl<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
-    Surface picture = ViewOf(bitmap);
-    for (int level = 1; level <= kDeepestMipmap; ++level) {
-        picture = Halved(picture);
-        Gl<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8, picture->w, picture->h, 0, GL_RGBA,
-                                                   GL_UNSIGNED_BYTE, picture->pixels);
-    }
+    FillLevelsFrom(0, ViewOf(bitmap));
     auto& set = Gl<decltype(glTexParameterf)>("glTexParameterf");
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
@@ -86,18 +98,20 @@ public:
     }
 
     std::unique_ptr<DeviceTexture> Upload(Bitmap bitmap, bool mipmaps) override {
-        SDL_Texture* handle =
-            SDL_CreateTexture(_device.get(), kBitmapFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        // Mipmaps replace the storage that SDL makes, and it draws by fractions of the size, so a texel will do.
+        const int width = mipmaps ? 1 : bitmap.width, height = mipmaps ? 1 : bitmap.height;
+        SDL_Texture* handle = SDL_CreateTexture(_device.get(), kBitmapFormat, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!handle) ThrowVideoError("cannot make a texture");
         auto texture = std::make_unique<SdlTexture>(_device, handle);
 
-        // SDL premultiplies only ARGB, but all that matters to it is that alpha is the top byte.
-        SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), Pitch(bitmap),
-                             SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), Pitch(bitmap));
-        SDL_UpdateTexture(handle, nullptr, bitmap.pixels.data(), Pitch(bitmap));
+        Premultiply(bitmap);
         SDL_SetTextureBlendMode(handle, PremultipliedBlend());
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-        if (mipmaps) AddMipmaps(handle, bitmap);
+        if (mipmaps) {
+            FillWithMipmaps(handle, bitmap);
+        } else {
+            SDL_UpdateTexture(handle, nullptr, bitmap.pixels.data(), Pitch(bitmap));
+        }
         return texture;
     }
 

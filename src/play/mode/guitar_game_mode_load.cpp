@@ -9,6 +9,7 @@
 #include "data/lookups/music_info_utility.h"
 #include "data/lookups/music_thema_info_utility.h"
 #include "data/player/data_manager.h"
+#include "engine/draw/atlas_pages.h"
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
 #include "frame/resources/resource_load.h"
@@ -49,6 +50,15 @@ std::optional<GuitarJsonData> ReadChart(const std::string& filePath, const std::
         CommonDebug::LogException(error);
         return std::nullopt;
     }
+}
+
+// A tile must never wait for a picture to be read.
+void KeepRunArtReady(const engine::SkeletonDataRef& scenery) {
+    auto& pages = Global<engine::AtlasPages>();
+    for (const char* folder : {"GameMode/Note/Skin_0", "GameMode/Hud", "GameMode/Line", "common"}) {
+        pages.KeepReady(engine::LoadSprites(folder));
+    }
+    if (scenery) pages.KeepReady(scenery->sprites);
 }
 
 }  // namespace
@@ -165,6 +175,7 @@ void GuitarGameMode::ShowSong() {
     _musicInfoUI->SetMusicInfo(_playMusicInfo.Index, _isHighLightPlay);
     _ingameBgUI->LoadThemaBg(_playMusicInfo.ThemaIndex);
     _ingameBgUI->SetStep(0, false);
+    KeepRunArtReady(_ingameBgUI->_bgSkeleton->Data());
     const auto instrument = static_cast<std::size_t>(_playMusicInfo.instrumentType);
     if (instrument < _noteLineObj.size()) _noteLineObj[instrument]->SetActive(true);
 }
@@ -199,7 +210,6 @@ void GuitarGameMode::ClearAll(const Action& endCallBack) {
     _nativeAudioClearRoutine.Stop();
     _nativeAudioClearRoutine = StartRoutine(ClearNativeSoundData([this, endCallBack] {
         UnloadChart();
-        Global<engine::Resources>().UnloadUnused();
         endCallBack();
     }));
 }
@@ -220,6 +230,8 @@ void GuitarGameMode::UnLoadNativeSoundData() {
 
 void GuitarGameMode::UnloadChart() {
     for (const FXSound sample : std::exchange(_samples, {})) SoundManager::Instance()->UnLoadFxSound(sample);
+    Global<engine::AtlasPages>().LetGo();
+    Global<engine::Resources>().UnloadUnused();
     _plan.reset();
     _isLoaded = false;
 }

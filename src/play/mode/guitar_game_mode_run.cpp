@@ -46,11 +46,12 @@ Routine GuitarGameMode::GuitarGameStart() {
     _field.UpdateNote(false);
     AnalyticsManager::Instance()->LogEvent("GameModeSelect", "Mode", ChosenModeName());
     co_await NextFrame();
+    // Until now the heart that this run cost was spent only in memory. Ahead of the count, as a save waits for the
+    // disk.
+    OffLineDataManager::Instance().SaveGameData(true);
     co_await CountReady();
     _playScoreUI->PointAppearAction();
     GameStart();
-    // Until now the heart that this run cost was spent only in memory.
-    OffLineDataManager::Instance().SaveGameData(true);
 }
 
 void GuitarGameMode::ApplyGameMode() {

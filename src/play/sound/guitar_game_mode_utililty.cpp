@@ -78,6 +78,7 @@ void GuitarGameModeUtililty::StopPrevMusic() {
 }
 
 void GuitarGameModeUtililty::ClearPrecvMusicData() {
+    for (const auto& [song, clip] : _prevMusicClips) Global<engine::Resources>().Unload(clip->path);
     _prevMusicClips.clear();
     _prevMusicCoroutine.Stop();
 }

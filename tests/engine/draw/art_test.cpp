@@ -49,7 +49,7 @@ TEST_F(ArtBuild, ViewsBecomeSpritesThatNeverBleedIntoEachOther) {
 }
 
 TEST_F(ArtBuild, FineDetailAveragesOutWhenDrawnSmall) {
-    ASSERT_TRUE(Pack("width='120' height='120'",
+    ASSERT_TRUE(Pack("width='120' height='120' data-scale='2'",
                      "<path d='M0 60H120' stroke='white' stroke-width='120' stroke-dasharray='1'/>"));
     Page().AddChild("Stripes", {.size = {34, 34}}).Add<Image>(LoadSprite("ui/sheet"));
     Shoot();

@@ -11,12 +11,16 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "app/game.h"
 #include "engine/audio/audio_source.h"
-#include "engine/engine.h"
+#include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "frame/boot/game_manager.h"
 #include "platform/audio/sound_file.h"
 #include "platform/desktop/desktop_host.h"
+#include "support/prepared_player.h"
 #include "support/temp_folder.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -97,22 +101,34 @@ std::vector<double> MeasurePresses(const ListeningCard& card) {
     return latencies;
 }
 
-// On the desktop host, drawing included. The aim: under 10 ms at the 99th percentile.
+// The song panel over the play field is silent, and takes as long to draw as a run.
+void OpenTheFirstSong(app::Game& game) {
+    const auto awaitScene = [&game](std::string_view name) {
+        while (engine::Global<engine::Scenes>().ActiveName() != name) game.Step();
+    };
+    awaitScene("Lobby");
+    SW::GameManager::SceneCtr()->LoadScene(SW::SceneType::Ingame);
+    awaitScene("Ingame");
+    for (const auto settled = Clock::now() + 2s; Clock::now() < settled;) game.Step();
+}
+
+// The game in a real window, where a press may have to wait for a picture. The aim: under 10 ms at the 99th percentile.
 void PressToSoundInTheOutputBuffer(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const support::VirtualDisplay display(support::VirtualDisplay::kFullSize);
     setenv("SDL_AUDIODRIVER", "none", 1);
     const support::TempFolder folder;
-    const auto host = platform::CreateDesktopHost("Strumwell benchmark", platform::NetworkMode::Off);
-    engine::Engine engine(*host, {.dataFolder = folder.Path()});
+    const auto host = platform::CreateDesktopHost("Strumwell", platform::NetworkMode::Off);
+    app::Game game(*host, {.dataFolder = folder.Path()}, {.prepare = [] { support::PreparePlayer([](auto&) {}); }});
+    OpenTheFirstSong(game);
     Mixer& mixer = engine::Global<engine::Audio>().Mixer();
     engine::NewObject("tile").Add<SoundOnPress>(MakeBlip(mixer, folder / "blip.wav"));
     const ListeningCard card(mixer);
-    engine.Step();
+    game.Step();
 
     std::vector<double> latencies;
     for ([[maybe_unused]] const auto iteration : state) {
         const std::jthread player([&] { latencies = MeasurePresses(card); });
-        engine.Run();
+        game.Run();
     }
     state.counters["median_ms"] = latencies[latencies.size() / 2];
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];

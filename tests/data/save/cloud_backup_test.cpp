@@ -1,7 +1,3 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include "../player/player_fixture.h"
 #include "base/console.h"
 #include "base/files.h"
@@ -10,28 +6,11 @@
 #include "data/options/option_data_manager.h"
 #include "sdk/cloud/local_cloud_store.h"
 #include "sdk/games/local_game_services.h"
+#include "support/full_disk.h"
 #include "support/shell.h"
 
 namespace SW {
 namespace {
-
-// While it lives no file grows beyond a few bytes, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit tiny{64, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _before{};
-    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class CloudBackup : public PlayerFixture {
 protected:
@@ -107,7 +86,7 @@ TEST_F(CloudBackup, AFailedWriteKeepsTheOldFileAndTheOldBackup) {
     const base::console::Listener listener([&](auto, std::string_view line) { console += line; });
     Player().Level = 2;
     {
-        const FullDisk full;
+        const support::FullDisk full;
         Save().SaveGameData();
     }
     Cloud().Synchronise();

@@ -1,38 +1,19 @@
 #include <array>
-#include <csignal>
 
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "base/files.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "support/full_disk.h"
 #include "support/play_test.h"
 
 namespace SW {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Writes fail part of the way through, as they do when the last block is taken.
-class FullDisk {
-public:
-    explicit FullDisk(const fs::path&) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit tiny{.rlim_cur = 40, .rlim_max = _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handlerBefore);
-    }
-
-private:
-    rlimit _before{};
-    void (*_handlerBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 // Root also gives up its right to write in spite of the permissions.
 class ReadOnlyFolder {
@@ -65,7 +46,7 @@ private:
 class DiskTrouble : public support::PlayTest {
 protected:
     template <class Trouble>
-    void PlayThrough() {
+    void PlayThrough(const auto&... arguments) {
         constexpr int kSong = 3;
         const auto stars = [] {
             const auto* record = DataManager::PlayerInfo().MusicInfo.GetMusicInfo(kSong);
@@ -77,7 +58,7 @@ protected:
         ReplaceChart(kSong, support::ChartOf("1 2 | 3 4 | 1 2"));
         const auto oldSave = base::ReadFile(file);
         {
-            const Trouble trouble(dataFolder.Path());
+            const Trouble trouble{arguments...};
             StartRun(kSong);
             Player().PlayToTheEnd();
             StepUntilResult();
@@ -101,11 +82,11 @@ protected:
 };
 
 TEST_F(DiskTrouble, AFullDiskLeavesTheOldSaveWholeAndTheGameRunning) {
-    PlayThrough<FullDisk>();
+    PlayThrough<support::FullDisk>();
 }
 
 TEST_F(DiskTrouble, AReadOnlyFolderLeavesTheOldSaveWholeAndTheGameRunning) {
-    PlayThrough<ReadOnlyFolder>();
+    PlayThrough<ReadOnlyFolder>(dataFolder.Path());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ std::optional<GuitarJsonData> ReadChart(const std::string& filePath, const std::
 // A tile must never wait for a picture to be read.
 void KeepRunArtReady(const engine::SkeletonDataRef& scenery) {
     auto& pages = Global<engine::AtlasPages>();
-    for (const char* folder : {"GameMode/Note/Skin_0", "GameMode/Hud", "GameMode/Line", "common"}) {
+    for (const char* folder : {"GameMode/Note/Skin_0", "hud", "lanes", "common"}) {
         pages.KeepReady(engine::LoadSprites(folder));
     }
     if (scenery) pages.KeepReady(scenery->sprites);

@@ -15,7 +15,7 @@ namespace art {
 namespace {
 
 // Small enough to be read within a frame when it is first drawn.
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 768;
 // A sprite of more texels gets a page to itself, which is loaded only when that sprite is shown.
 constexpr int kLargestSharedArea = 512 * 512;
 // One texel of the renderer's smallest mipmap. Sprites lie on a grid of this pitch, with their edges repeated this far

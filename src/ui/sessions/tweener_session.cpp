@@ -68,7 +68,7 @@ std::shared_ptr<TweenerSession> TweenerSession::Copy() const {
     auto copy = std::make_shared<TweenerSession>(static_cast<const TweenStep&>(*this));
     for (const auto events : {&TweenerSession::OnStart, &TweenerSession::OnFinished}) {
         for (const EventDelegateList::Entry& entry : this->*events) {
-            if (entry) (*copy.*events).Add(*entry);
+            if (entry) (*copy.*events).Add(*entry)->delay = entry->delay;
         }
     }
     return copy;

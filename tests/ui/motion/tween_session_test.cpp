@@ -148,6 +148,12 @@ TEST_F(Sessions, NewStepsCopyTheLastAndWakeAtTheirStartValues) {
     EXPECT_EQ(finished, "");
 }
 
+TEST_F(Sessions, ACopiedStepKeepsTheDelaysOfItsListeners) {
+    AddStep({.name = "a"}).OnStart.Add([] {})->delay = 0.5f;
+    const TweenSession::Step copy = session.NewSession();
+    EXPECT_EQ(copy->OnStart[copy->OnStart.Count() - 1]->delay, 0.5f);
+}
+
 TEST_F(Sessions, TheAlphaPresetFadesOutAndCanBeScaled) {
     const auto& renderer = box.Add<engine::SpriteRenderer>();
     box.Add<TweenAlpha>().session->SetAlphaScale(0.5f);

@@ -32,7 +32,7 @@ void ApplyLocalPush(NotificationManager& notifications, bool on) {
         return;
     }
     notifications.GetPermissionSettings(Tie(notifications, [&notifications](NotificationPermission status) {
-        if (status != NotificationPermission::Authorized) notifications.RequestPermission(/*show=*/true, {}, {});
+        if (status != NotificationPermission::Authorized) notifications.RequestPermission(/*show=*/false, {}, {});
     }));
     notifications.RegisteRemoteNotifications();
 }

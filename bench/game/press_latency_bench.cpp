@@ -18,6 +18,7 @@
 #include "frame/boot/game_manager.h"
 #include "platform/audio/sound_file.h"
 #include "platform/desktop/desktop_host.h"
+#include "play/song_panel/ingame_music_info.h"
 #include "support/prepared_player.h"
 #include "support/temp_folder.h"
 #include "support/virtual_display.h"
@@ -101,7 +102,7 @@ std::vector<double> MeasurePresses(const ListeningCard& card) {
     return latencies;
 }
 
-// The song panel over the play field is silent, and takes as long to draw as a run.
+// The play field ahead of a run: it is silent, and has the same layers to draw.
 void OpenTheFirstSong(app::Game& game) {
     const auto awaitScene = [&game](std::string_view name) {
         while (engine::Global<engine::Scenes>().ActiveName() != name) game.Step();
@@ -110,15 +111,18 @@ void OpenTheFirstSong(app::Game& game) {
     SW::GameManager::SceneCtr()->LoadScene(SW::SceneType::Ingame);
     awaitScene("Ingame");
     for (const auto settled = Clock::now() + 2s; Clock::now() < settled;) game.Step();
+    engine::SceneRoot().GetInChildren<SW::IngameMusicInfo>()->Owner().SetActive(false);
 }
 
-// The game in a real window, where a press may have to wait for a picture. The aim: under 10 ms at the 99th percentile.
+// The game in a real window. Drawn, a press may have to wait for a picture, which takes long in software.
+// The aim: under 10 ms at the 99th percentile.
 void PressToSoundInTheOutputBuffer(benchmark::State& state) {
     const support::VirtualDisplay display(support::VirtualDisplay::kFullSize);
     setenv("SDL_AUDIODRIVER", "none", 1);
     const support::TempFolder folder;
     const auto host = platform::CreateDesktopHost("Strumwell", platform::NetworkMode::Off);
     app::Game game(*host, {.dataFolder = folder.Path()}, {.prepare = [] { support::PreparePlayer([](auto&) {}); }});
+    game.drawsEveryFrame = state.range(0) != 0;
     OpenTheFirstSong(game);
     Mixer& mixer = engine::Global<engine::Audio>().Mixer();
     engine::NewObject("tile").Add<SoundOnPress>(MakeBlip(mixer, folder / "blip.wav"));
@@ -133,6 +137,6 @@ void PressToSoundInTheOutputBuffer(benchmark::State& state) {
     state.counters["median_ms"] = latencies[latencies.size() / 2];
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
 }
-BENCHMARK(PressToSoundInTheOutputBuffer)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PressToSoundInTheOutputBuffer)->ArgName("drawn")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

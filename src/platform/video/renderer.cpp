@@ -1,6 +1,7 @@
 #include "platform/video/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -123,11 +124,16 @@ public:
 
         SDL_RenderSetClipRect(_device.get(), nullptr);
         SDL_SetRenderDrawBlendMode(_device.get(), SDL_BLENDMODE_NONE);
-        SetDrawColor(kBarColor);
-        SDL_RenderClear(_device.get());
+        // Clearing costs far less than filling, so only the bars are filled.
         SetDrawColor(Pixel::From(background));
-        const SDL_Rect area = ScreenArea();
-        SDL_RenderFillRect(_device.get(), &area);
+        SDL_RenderClear(_device.get());
+        SetDrawColor(kBarColor);
+        const auto [left, top, across, down] = ScreenArea();
+        const std::array<SDL_Rect, 4> bars{{{0, 0, width, top},
+                                            {0, top + down, width, height - top - down},
+                                            {0, 0, left, height},
+                                            {left + across, 0, width - left - across, height}}};
+        SDL_RenderFillRects(_device.get(), bars.data(), bars.size());
         SDL_SetRenderDrawBlendMode(_device.get(), PremultipliedBlend());
         return _screen.Size();
     }

@@ -37,11 +37,9 @@ public:
     constexpr int Seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
 
-    constexpr double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
     constexpr double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks_) / kTicksPerMillisecond; }
 
     // A format is made of d, hh, mm, ss and f to fffffff; a backslash quotes one character. None gives
     // [-][d.]hh:mm:ss[.fffffff].

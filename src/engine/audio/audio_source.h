@@ -22,7 +22,6 @@ public:
     void SetVolume(float volume);
     float Pitch() const { return _settings.pitch; }
     void SetPitch(float pitch);
-    bool IsMuted() const { return _muted; }
     void SetMuted(bool muted);
 
     // Starts the clip from its beginning and leaves the one-shots alone.

@@ -89,12 +89,6 @@ Ref<Object> Object::Find(std::string_view path) const {
     return {};
 }
 
-int Object::SiblingIndex() const {
-    if (!_parent) return 0;
-    const auto& siblings = _parent->_children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
-}
-
 void Object::SetSiblingIndex(int index) {
     if (!_parent) return;
     auto& siblings = _parent->_children;

@@ -57,7 +57,6 @@ public:
     std::vector<Ref<Object>> Children() const;
     // A descendant by a path of names, "Panel/Title".
     Ref<Object> Find(std::string_view path) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void MoveToFront();
     void MoveToBack() { SetSiblingIndex(0); }
@@ -108,7 +107,6 @@ public:
     base::Vec2 Size() const;
     void SetSize(base::Vec2 size);
     base::Rect LocalRect() const;
-    base::Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }
 
     // Of the pivot, from the parent's pivot.
     base::Vec3 LocalPosition() const;

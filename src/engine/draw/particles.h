@@ -57,7 +57,6 @@ public:
     // Ends the emission; the particles that there are live on.
     void Stop() { _emitting = false; }
     void Clear() { _particles.clear(); }
-    bool IsEmitting() const { return _emitting; }
     int Count() const { return static_cast<int>(_particles.size()); }
 
     void OnEnable() override;

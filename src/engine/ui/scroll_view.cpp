@@ -53,11 +53,6 @@ Vec2 ScrollView::NormalizedPosition() const {
     return {range.x > kRestingDistance ? fromMax.x / range.x : 0, range.y > kRestingDistance ? fromMax.y / range.y : 1};
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-    SetNormalized(0, position.x);
-    SetNormalized(1, position.y);
-}
-
 void ScrollView::SetNormalized(int axis, float position) {
     if (!content) return;
     const Travel travel = Measure();

@@ -33,8 +33,6 @@ public:
 
     // x runs from 0 at the left to 1, y from 1 at the top to 0. Setting it stops the content on that axis.
     base::Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(base::Vec2 position);
-    float HorizontalPosition() const { return NormalizedPosition().x; }
     float VerticalPosition() const { return NormalizedPosition().y; }
     void SetHorizontalPosition(float position) { SetNormalized(0, position); }
     void SetVerticalPosition(float position) { SetNormalized(1, position); }

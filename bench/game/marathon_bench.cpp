@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/lookups/music_info_utility.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "frame/boot/game_manager.h"
 #include "support/pixels.h"
 #include "support/play_test.h"

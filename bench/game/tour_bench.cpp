@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/lookups/music_info_utility.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "engine/resources.h"
 #include "frame/utility/global_value_utility.h"
 #include "game/frame_meter.h"

@@ -7,7 +7,7 @@
 
 #include "data/lookups/music_info_utility.h"
 #include "engine/audio/audio.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "engine/input/input.h"
 #include "platform/video/renderer.h"
 #include "play/notes/guitar_note_base.h"

@@ -7,7 +7,7 @@
 #include "engine/application.h"
 #include "engine/audio/audio.h"
 #include "engine/core/errors.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "engine/input/input.h"
 #include "engine/resources.h"
 #include "engine/services.h"

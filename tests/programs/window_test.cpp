@@ -10,7 +10,7 @@
 #include "data/tables/csv_data_manager.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "engine/input/input.h"
 #include "engine/resources.h"
 #include "frame/boot/game_manager.h"

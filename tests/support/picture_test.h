@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/draw/canvas.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/canvas/canvas.h"
+#include "engine/draw/screen/screen.h"
 #include "support/engine_test.h"
 
 namespace support {

@@ -1,7 +1,7 @@
 // A fixture for touching things on a canvas. Points count from the middle of the screen, with y up.
 #pragma once
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/ui/scroll_view.h"
 #include "support/picture_test.h"
 

@@ -19,7 +19,7 @@
 #include "engine/animation/skeleton_data.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 #include "engine/resources.h"
 #include "frame/archive/asset_package.h"
 #include "frame/archive/package_manifest.h"

@@ -6,7 +6,7 @@
 
 #include "base/text/enum_names.h"
 #include "data/player/data_manager.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "monkey/monkey.h"
 #include "sdk/ads/local_advertisements.h"
 

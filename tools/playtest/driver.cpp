@@ -6,7 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "playtest/look.h"
 
 namespace playtest {

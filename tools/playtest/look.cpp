@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "base/text/enum_names.h"
-#include "engine/draw/draw_list.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/canvas/draw_list.h"
+#include "engine/draw/screen/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/control.h"
 #include "engine/ui/pointer_router.h"

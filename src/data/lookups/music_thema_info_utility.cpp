@@ -4,7 +4,7 @@
 #include "data/tables/csv_data_manager.h"
 #include "data/tables/find_row.h"
 #include "engine/animation/skeleton_data.h"
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 #include "engine/resources.h"
 
 namespace SW {

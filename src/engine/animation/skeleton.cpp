@@ -8,7 +8,7 @@
 
 #include "engine/core/globals.h"
 #include "engine/core/time.h"
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "engine/animation/skeleton_data.h"
 #include "engine/core/object.h"
-#include "engine/draw/graphic.h"
+#include "engine/draw/meshes/graphic.h"
 
 namespace engine {
 

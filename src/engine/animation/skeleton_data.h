@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/animation/ease.h"
-#include "engine/draw/mesh.h"
+#include "engine/draw/meshes/mesh.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/draw/graphic.h"
+#include "engine/draw/meshes/graphic.h"
 #include "engine/text/text_style.h"
 
 namespace engine {

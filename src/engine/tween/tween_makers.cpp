@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/globals.h"
-#include "engine/draw/canvas.h"
-#include "engine/draw/image.h"
+#include "engine/draw/canvas/canvas.h"
+#include "engine/draw/images/image.h"
 #include "engine/tween/sprite_frames.h"
 #include "engine/tween/tween_record.h"
 

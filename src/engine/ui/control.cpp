@@ -1,6 +1,6 @@
 #include "engine/ui/control.h"
 
-#include "engine/draw/draw_list.h"
+#include "engine/draw/canvas/draw_list.h"
 
 namespace engine {
 

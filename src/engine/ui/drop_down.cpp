@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/draw/canvas.h"
-#include "engine/draw/draw_list.h"
-#include "engine/draw/image.h"
+#include "engine/draw/canvas/canvas.h"
+#include "engine/draw/canvas/draw_list.h"
+#include "engine/draw/images/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"

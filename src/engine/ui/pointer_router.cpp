@@ -6,7 +6,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/globals.h"
-#include "engine/draw/draw_list.h"
+#include "engine/draw/canvas/draw_list.h"
 #include "engine/input/input.h"
 
 namespace engine {

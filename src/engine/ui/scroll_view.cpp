@@ -5,7 +5,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/time.h"
-#include "engine/draw/draw_list.h"
+#include "engine/draw/canvas/draw_list.h"
 
 namespace engine {
 namespace {

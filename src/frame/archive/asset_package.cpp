@@ -6,7 +6,7 @@
 
 #include "engine/animation/skeleton_data.h"
 #include "engine/audio/audio.h"
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 #include "engine/resources.h"
 #include "frame/encoding/encryption_utility.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/draw/texture.h"
+#include "engine/draw/images/texture.h"
 #include "frame/vocabulary.h"
 
 namespace TextureExtension {

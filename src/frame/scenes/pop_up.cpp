@@ -1,6 +1,6 @@
 #include "frame/scenes/pop_up.h"
 
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "frame/scenes/scene_base.h"
 
 namespace {

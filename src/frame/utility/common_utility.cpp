@@ -6,9 +6,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "base/console.h"
-#include "engine/draw/graphic.h"
-#include "engine/draw/material.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/images/sprite_renderer.h"
+#include "engine/draw/meshes/graphic.h"
+#include "engine/draw/meshes/material.h"
 #include "frame/utility/download.h"
 
 namespace SWUtility::CommonUtility {

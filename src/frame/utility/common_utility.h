@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/draw/tintable.h"
+#include "engine/draw/meshes/tintable.h"
 #include "frame/utility/wait_second.h"
 #include "frame/vocabulary.h"
 

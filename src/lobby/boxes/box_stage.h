@@ -6,7 +6,7 @@
 
 #include "data/tables/reward_rows.h"
 #include "engine/animation/skeleton.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "frame/vocabulary.h"
 #include "ui/numbers/text_count_animation.h"
 

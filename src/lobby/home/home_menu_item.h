@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/skeleton.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/text/text.h"
 #include "lobby/home/home_scroll_controller.h"
 #include "lobby/navigation/base_lobby_menu_item.h"

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "lobby/home/home_menu_item.h"
 #include "lobby/home/home_scroll_item.h"
 #include "lobby/navigation/lobby_page.h"

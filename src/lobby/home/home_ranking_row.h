@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/text/text.h"
 #include "frame/behaviour/common_behaviour.h"
 

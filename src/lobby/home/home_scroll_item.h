@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 #include "engine/text/text.h"
 #include "lobby/home/home_scroll_controller.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 
 namespace SW {
 namespace {

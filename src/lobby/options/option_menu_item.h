@@ -4,7 +4,7 @@
 #include <array>
 
 #include "data/commands/play_data_listener.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "lobby/navigation/base_lobby_menu_item.h"
 #include "lobby/options/animated_switch.h"
 #include "ui/text/common_text.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/animation/skeleton.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "services/server/packet_listener.h"
 #include "ui/lists/table_view_controller.h"
 #include "ui/text/common_text.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "frame/vocabulary.h"
 
 namespace SW {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "lobby/shop/free_ruby_button.h"
 
 namespace SW {

@@ -1,4 +1,4 @@
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "lobby/navigation/lobby_page.h"
 #include "lobby/ruby_shop/shop_menu_item.h"
 #include "lobby/shop/offer_layout.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/application.h"
-#include "engine/draw/atlas_pages.h"
+#include "engine/draw/images/atlas_pages.h"
 #include "engine/text/font.h"
 #include "frame/boot/game_manager.h"
 #include "lobby/scenes/loading_scene.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/text/text.h"
 #include "frame/scenes/scene_base.h"
 #include "lobby/policy/publisher_policy_ui.h"

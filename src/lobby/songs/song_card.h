@@ -6,7 +6,7 @@
 
 #include "data/tables/music_rows.h"
 #include "engine/animation/skeleton.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "ui/text/common_text.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "ui/layout/place.h"
 
 namespace SW {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "frame/behaviour/common_behaviour.h"

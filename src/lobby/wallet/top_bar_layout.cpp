@@ -1,4 +1,4 @@
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "lobby/wallet/top_bar.h"
 #include "ui/layout/layout.h"
 #include "ui/numbers/levelup_gauge_animation.h"

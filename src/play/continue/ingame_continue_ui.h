@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/tween/tween.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "frame/scenes/pop_up.h"

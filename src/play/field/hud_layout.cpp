@@ -1,6 +1,6 @@
 #include "play/field/hud_layout.h"
 
-#include "engine/draw/particles.h"
+#include "engine/draw/particles/particles.h"
 #include "play/hud/note_score_ui.h"
 #include "play/hud/play_score_ui.h"
 #include "play/hud/speed_up_display.h"

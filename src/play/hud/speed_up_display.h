@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "play/notes/flip_book.h"
 #include "ui/numbers/text_count_animation.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/draw/camera.h"
+#include "engine/draw/screen/camera.h"
 #include "play/notes/guitar_note_base.h"
 
 namespace SW::Mode::Guitar {

@@ -6,7 +6,7 @@
 #include "engine/animation/ease.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/build.h"
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 #include "frame/vocabulary.h"
 
 namespace SW {

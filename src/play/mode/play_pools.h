@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "frame/behaviour/object_pool.h"
 #include "play/mode/play_field_parts.h"
 

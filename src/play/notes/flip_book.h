@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 #include "frame/vocabulary.h"
 
 namespace SW {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/collision/collider.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/images/sprite_renderer.h"
 #include "frame/behaviour/object_pool.h"
 #include "play/notes/note_records.h"
 #include "play/notes/skin_utility.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 
 namespace SW {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/ease.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "frame/scenes/pop_up.h"
 #include "frame/scenes/scene_loader.h"

@@ -5,7 +5,7 @@
 #include "data/commands/lobby_play_data.h"
 #include "data/lookups/music_info_utility.h"
 #include "data/player/data_manager.h"
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "engine/tween/tween.h"
 #include "play/run/play_info.h"
 #include "play/sound/sound_manager.h"

@@ -1,4 +1,4 @@
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "lobby/shop/ap_charge_popup_ui.h"
 #include "lobby/wallet/my_goods.h"
 #include "lobby/wallet/top_bar.h"

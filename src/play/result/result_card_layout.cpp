@@ -1,6 +1,6 @@
 #include "play/result/result_card_layout.h"
 
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "lobby/wallet/my_level.h"
 #include "ui/layout/layout.h"
 #include "ui/movers/mover_layout.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/skeleton.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "ui/movers/appear_disappear_move_object.h"
 #include "ui/numbers/text_count_animation.h"
 #include "ui/text/common_text.h"

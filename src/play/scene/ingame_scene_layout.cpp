@@ -1,7 +1,7 @@
 #include "play/scene/ingame_scene_layout.h"
 
 #include "engine/application.h"
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "frame/boot/game_manager.h"
 #include "play/continue/ingame_continue_ui.h"
 #include "play/field/play_field_layout.h"

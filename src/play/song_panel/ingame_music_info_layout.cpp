@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "play/scene/screen_order.h"
 #include "play/song_panel/ingame_music_info.h"
 #include "ui/layout/layout.h"

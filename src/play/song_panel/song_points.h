@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/records/music_info.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "frame/vocabulary.h"
 
 namespace SW {

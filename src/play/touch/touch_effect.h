@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/core/build.h"
-#include "engine/draw/particles.h"
+#include "engine/draw/particles/particles.h"
 #include "engine/input/input.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "frame/behaviour/object_pool.h"

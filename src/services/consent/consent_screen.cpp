@@ -6,7 +6,7 @@
 #include "base/text/format.h"
 #include "base/text/utf8.h"
 #include "engine/application.h"
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "engine/tween/tween.h"
 
 namespace KestrelGames::Consent {

@@ -1,7 +1,7 @@
 #include "services/consent/consent_widgets.h"
 
-#include "engine/draw/camera.h"
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
+#include "engine/draw/screen/camera.h"
 #include "engine/tween/tween.h"
 #include "ui/rendering/gradient_image.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/ui/control.h"
 #include "frame/vocabulary.h"
 

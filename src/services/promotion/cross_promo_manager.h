@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "frame/behaviour/dont_destroy_on_load_object.h"
 #include "services/promotion/cross_promo_data.h"
 

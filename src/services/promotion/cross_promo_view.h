@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "services/promotion/cross_promo_data.h"
 #include "services/promotion/gif/gif_ui_player.h"
 #include "services/promotion/state_animator.h"

@@ -1,6 +1,6 @@
 #include "services/promotion/state_animator.h"
 
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 
 namespace KestrelGames::GifCrossPromo {
 

@@ -3,7 +3,7 @@
 #include "base/console.h"
 #include "base/files.h"
 #include "engine/application.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "platform/video/bitmap.h"
 #include "sdk/share/share_services.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "frame/vocabulary.h"
 
 namespace SW {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/tween/tween.h"
 #include "frame/behaviour/dont_destroy_on_load_object.h"
 #include "frame/scenes/pop_up.h"

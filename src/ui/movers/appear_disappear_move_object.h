@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/ease.h"
-#include "engine/draw/graphic.h"
+#include "engine/draw/meshes/graphic.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "frame/scenes/pop_up.h"
 

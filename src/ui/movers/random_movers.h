@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/draw/graphic.h"
+#include "engine/draw/meshes/graphic.h"
 #include "engine/tween/tween.h"
 #include "frame/behaviour/common_behaviour.h"
 

@@ -1,7 +1,7 @@
 #include "ui/movers/shake_object.h"
 
 #include "base/random.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "engine/tween/tween.h"
 
 namespace SW {

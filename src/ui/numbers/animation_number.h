@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "frame/behaviour/button_attribute.h"
 #include "ui/numbers/counting_display.h"
 #include "ui/numbers/digits.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 
 namespace SW {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/build.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/ui/layout_group.h"
 #include "frame/behaviour/button_attribute.h"
 #include "ui/numbers/counting_display.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/animation/ease.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "frame/callbacks/event_delegate_list.h"
 #include "frame/scenes/scene_type.h"

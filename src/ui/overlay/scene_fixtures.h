@@ -1,7 +1,7 @@
 // The objects that scenes have in common. Call these from a scene's builder.
 #pragma once
 
-#include "engine/draw/camera.h"
+#include "engine/draw/screen/camera.h"
 #include "frame/scenes/scene_loader.h"
 #include "ui/overlay/fade_in_out.h"
 

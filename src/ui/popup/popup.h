@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/build.h"
-#include "engine/draw/canvas.h"
-#include "engine/draw/image.h"
+#include "engine/draw/canvas/canvas.h"
+#include "engine/draw/images/image.h"
 #include "engine/tween/tween.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "frame/scenes/pop_up.h"

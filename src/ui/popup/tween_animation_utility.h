@@ -1,7 +1,7 @@
 // How every popup opens and closes: the window grows from nothing while the background dims, also during a pause.
 #pragma once
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/tween/tween.h"
 #include "frame/vocabulary.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/animation/gradient.h"
-#include "engine/draw/graphic.h"
+#include "engine/draw/meshes/graphic.h"
 #include "frame/vocabulary.h"
 
 namespace SW {

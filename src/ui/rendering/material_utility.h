@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/draw/graphic.h"
-#include "engine/draw/material.h"
+#include "engine/draw/meshes/graphic.h"
+#include "engine/draw/meshes/material.h"
 #include "frame/vocabulary.h"
 
 namespace SWUtility::MaterialUtility {

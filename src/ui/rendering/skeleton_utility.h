@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/animation/skeleton.h"
-#include "engine/draw/material.h"
+#include "engine/draw/meshes/material.h"
 #include "frame/vocabulary.h"
 
 namespace SWUtility::SkeletonUtility {

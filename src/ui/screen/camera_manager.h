@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "frame/behaviour/dont_destroy_on_load_object.h"
 
 namespace SW {

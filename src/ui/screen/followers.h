@@ -1,7 +1,7 @@
 // Components that keep up with another object: in position, or in the turn of new particles.
 #pragma once
 
-#include "engine/draw/particles.h"
+#include "engine/draw/particles/particles.h"
 #include "frame/vocabulary.h"
 
 class ObjectPositionTracker : public Component {

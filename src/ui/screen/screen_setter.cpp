@@ -1,6 +1,6 @@
 #include "ui/screen/screen_setter.h"
 
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 
 namespace SW {
 

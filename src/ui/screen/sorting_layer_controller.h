@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/canvas.h"
-#include "engine/draw/particles.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/canvas/canvas.h"
+#include "engine/draw/images/sprite_renderer.h"
+#include "engine/draw/particles/particles.h"
 #include "frame/behaviour/common_behaviour.h"
 
 namespace SW {

@@ -1,6 +1,6 @@
 #include "ui/scrolling/drag_check.h"
 
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 
 namespace SW {
 

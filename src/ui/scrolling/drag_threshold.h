@@ -1,7 +1,7 @@
 // Sets how far a finger moves before it drags, from a physical length.
 #pragma once
 
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "engine/ui/pointer_router.h"
 #include "frame/vocabulary.h"
 

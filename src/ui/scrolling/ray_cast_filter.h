@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/collision/collider.h"
-#include "engine/draw/draw_list.h"
+#include "engine/draw/canvas/draw_list.h"
 #include "engine/ui/pointer.h"
 #include "frame/vocabulary.h"
 

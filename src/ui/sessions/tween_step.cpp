@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/core/time.h"
-#include "engine/draw/material.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/images/sprite_renderer.h"
+#include "engine/draw/meshes/material.h"
 
 namespace {
 

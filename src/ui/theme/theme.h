@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/maths.h"
-#include "engine/draw/sorting.h"
+#include "engine/draw/canvas/sorting.h"
 #include "engine/text/text_style.h"
 
 namespace ui::theme {

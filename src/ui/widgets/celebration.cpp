@@ -1,6 +1,6 @@
 #include "ui/widgets/celebration.h"
 
-#include "engine/draw/particles.h"
+#include "engine/draw/particles/particles.h"
 #include "ui/theme/art.h"
 #include "ui/widgets/indicators.h"
 

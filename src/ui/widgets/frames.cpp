@@ -1,6 +1,6 @@
 #include "ui/widgets/frames.h"
 
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "ui/screen/sorting_layer_controller.h"
 #include "ui/theme/art.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/animation/skeleton.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "ui/layout/place.h"
 #include "ui/theme/theme.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/files.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/resources.h"
 #include "support/picture_test.h"
 

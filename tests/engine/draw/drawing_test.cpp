@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/canvas.h"
-#include "engine/draw/draw_list.h"
-#include "engine/draw/image.h"
-#include "engine/draw/particles.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/canvas/canvas.h"
+#include "engine/draw/canvas/draw_list.h"
+#include "engine/draw/images/image.h"
+#include "engine/draw/images/sprite_renderer.h"
+#include "engine/draw/particles/particles.h"
 #include "support/picture_test.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "engine/tween/sprite_frames.h"
 #include "support/engine_test.h"
 

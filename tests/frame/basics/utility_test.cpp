@@ -1,8 +1,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/draw/sprite_renderer.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/images/sprite_renderer.h"
+#include "engine/draw/images/texture.h"
 #include "frame/extensions/animator_extensions.h"
 #include "frame/extensions/color_extension.h"
 #include "frame/extensions/list_extension.h"

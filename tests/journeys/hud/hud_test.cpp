@@ -1,7 +1,7 @@
 #include <set>
 
 #include "data/lookups/music_thema_info_utility.h"
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 #include "play/hud/ingame_bg_ui.h"
 #include "play/hud/note_score_ui.h"
 #include "play/hud/play_score_ui.h"

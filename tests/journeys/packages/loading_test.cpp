@@ -1,7 +1,7 @@
 #include "data/csv/csv_utility.h"
 #include "data/tables/download_rows.h"
 #include "engine/audio/audio.h"
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 #include "engine/resources.h"
 #include "frame/resources/package_load.h"
 #include "journeys/packages/packages_fixture.h"

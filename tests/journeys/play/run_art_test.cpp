@@ -1,4 +1,4 @@
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 #include "support/counting_renderer.h"
 #include "support/play_test.h"
 

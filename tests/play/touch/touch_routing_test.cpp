@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/collision/collider.h"
-#include "engine/draw/canvas.h"
-#include "engine/draw/image.h"
+#include "engine/draw/canvas/canvas.h"
+#include "engine/draw/images/image.h"
 #include "play/touch/game_mode_input_manager.h"
 #include "play/touch/object_input_base.h"
 #include "support/engine_test.h"

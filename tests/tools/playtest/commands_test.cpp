@@ -4,8 +4,8 @@
 
 #include "engine/application.h"
 #include "engine/core/scenes.h"
-#include "engine/draw/canvas.h"
-#include "engine/draw/image.h"
+#include "engine/draw/canvas/canvas.h"
+#include "engine/draw/images/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "support/journey_test.h"

@@ -1,7 +1,7 @@
 #include "app/wiring.h"
 #include "engine/core/build.h"
 #include "engine/core/time.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "frame/boot/game_manager.h"
 #include "frame/scenes/scene_base.h"
 #include "support/engine_test.h"

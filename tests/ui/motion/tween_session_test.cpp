@@ -1,8 +1,8 @@
 #include <string>
 
-#include "engine/draw/canvas.h"
-#include "engine/draw/material.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/canvas/canvas.h"
+#include "engine/draw/images/sprite_renderer.h"
+#include "engine/draw/meshes/material.h"
 #include "support/engine_test.h"
 #include "ui/sessions/single_tweens.h"
 #include "ui/sessions/tween_session_action.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/scenes.h"
-#include "engine/draw/draw_list.h"
+#include "engine/draw/canvas/draw_list.h"
 #include "frame/boot/game_manager.h"
 #include "support/journey_test.h"
 #include "ui/layout/layout.h"

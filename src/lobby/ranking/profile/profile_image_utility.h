@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/time/date_time.h"
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "frame/vocabulary.h"
 
 namespace SW::ProfileImageUtility {

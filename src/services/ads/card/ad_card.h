@@ -1,7 +1,7 @@
 // The house card that the local advertisement service shows: a tip about the game, a count-down and a close button.
 #pragma once
 
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 #include "sdk/ads/local_advertisements.h"
 #include "ui/text/common_text.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 
 namespace KestrelGames::GifCrossPromo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 #include "frame/vocabulary.h"
 
 namespace KestrelGames::GifCrossPromo {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "engine/draw/camera.h"
-#include "engine/draw/sorting.h"
-#include "engine/draw/tintable.h"
+#include "engine/draw/canvas/sorting.h"
+#include "engine/draw/meshes/tintable.h"
+#include "engine/draw/screen/camera.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/draw/atlas_pages.h"
+#include "engine/draw/images/atlas_pages.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/draw/graphic.h"
-#include "engine/draw/sorting.h"
+#include "engine/draw/canvas/sorting.h"
+#include "engine/draw/meshes/graphic.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/draw/mesh.h"
+#include "engine/draw/meshes/mesh.h"
 
 #include <algorithm>
 #include <array>

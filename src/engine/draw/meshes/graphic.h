@@ -3,8 +3,8 @@
 
 #include "base/maths.h"
 #include "engine/core/component.h"
-#include "engine/draw/mesh.h"
-#include "engine/draw/tintable.h"
+#include "engine/draw/meshes/mesh.h"
+#include "engine/draw/meshes/tintable.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/draw/graphic.h"
+#include "engine/draw/meshes/graphic.h"
 
 #include "engine/core/object.h"
 

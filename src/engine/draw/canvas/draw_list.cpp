@@ -1,12 +1,12 @@
-#include "engine/draw/draw_list.h"
+#include "engine/draw/canvas/draw_list.h"
 
 #include <algorithm>
 #include <compare>
 #include <list>
 
-#include "engine/draw/camera.h"
-#include "engine/draw/canvas.h"
-#include "engine/draw/sorting.h"
+#include "engine/draw/canvas/canvas.h"
+#include "engine/draw/canvas/sorting.h"
+#include "engine/draw/screen/camera.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "base/maths.h"
 #include "engine/core/object.h"
-#include "engine/draw/graphic.h"
+#include "engine/draw/meshes/graphic.h"
 
 namespace engine {
 

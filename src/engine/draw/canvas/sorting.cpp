@@ -1,4 +1,4 @@
-#include "engine/draw/sorting.h"
+#include "engine/draw/canvas/sorting.h"
 
 namespace engine {
 

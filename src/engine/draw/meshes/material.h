@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/draw/mesh.h"
+#include "engine/draw/meshes/mesh.h"
 
 namespace engine {
 

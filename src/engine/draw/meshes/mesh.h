@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/maths.h"
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 
 namespace engine {
 

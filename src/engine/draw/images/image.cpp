@@ -1,4 +1,4 @@
-#include "engine/draw/image.h"
+#include "engine/draw/images/image.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 
 #include <array>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
-#include "engine/draw/atlas_pages.h"
+#include "engine/draw/images/atlas_pages.h"
 #include "engine/resources.h"
 
 namespace engine {

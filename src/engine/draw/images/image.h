@@ -1,7 +1,7 @@
 // A sprite, or a solid colour, over an object's rectangle.
 #pragma once
 
-#include "engine/draw/graphic.h"
+#include "engine/draw/meshes/graphic.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/draw/camera.h"
+#include "engine/draw/screen/camera.h"
 
 #include <algorithm>
 #include <vector>

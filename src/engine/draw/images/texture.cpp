@@ -1,4 +1,4 @@
-#include "engine/draw/texture.h"
+#include "engine/draw/images/texture.h"
 
 #include <algorithm>
 #include <utility>

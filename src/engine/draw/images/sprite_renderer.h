@@ -1,8 +1,8 @@
 // A sprite in the world: 100 of its pixels are one unit, and its pivot is on the object.
 #pragma once
 
-#include "engine/draw/graphic.h"
-#include "engine/draw/sorting.h"
+#include "engine/draw/canvas/sorting.h"
+#include "engine/draw/meshes/graphic.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/draw/canvas.h"
+#include "engine/draw/canvas/canvas.h"
 
 #include <utility>
 

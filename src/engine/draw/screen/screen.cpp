@@ -1,4 +1,4 @@
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -7,9 +7,9 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/globals.h"
-#include "engine/draw/atlas_pages.h"
-#include "engine/draw/camera.h"
-#include "engine/draw/draw_list.h"
+#include "engine/draw/canvas/draw_list.h"
+#include "engine/draw/images/atlas_pages.h"
+#include "engine/draw/screen/camera.h"
 
 namespace engine::screen {
 namespace {

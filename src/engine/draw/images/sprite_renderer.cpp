@@ -1,8 +1,8 @@
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/images/sprite_renderer.h"
 
 #include <utility>
 
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "base/maths.h"
 #include "base/ref.h"
 #include "engine/core/component.h"
-#include "engine/draw/screen.h"
+#include "engine/draw/screen/screen.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/draw/particles.h"
+#include "engine/draw/particles/particles.h"
 
 #include <cmath>
 #include <utility>

@@ -6,7 +6,7 @@
 #include <map>
 #include <span>
 
-#include "engine/draw/sprite.h"
+#include "engine/draw/images/sprite.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/maths.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/images/texture.h"
 
 namespace engine {
 

@@ -1,5 +1,8 @@
 #include "sdk/games/local_game_services.h"
 
+#include <filesystem>
+
+#include "base/files.h"
 #include "base/time/wall_clock.h"
 #include "support/engine_test.h"
 
@@ -58,6 +61,18 @@ TEST_F(LocalGames, ProgressNeverFallsAndAFailedReportIsNotKept) {
     Step();
     ASSERT_EQ(loaded.size(), 1U);
     EXPECT_TRUE(loaded[0].IsCompleted());
+}
+
+TEST_F(LocalGames, ADamagedFileIsSetAsideAndTheServicesStartEmpty) {
+    games->ReportProgress("stars", 100, {});
+    base::ReplaceFile(dataFolder / "games.json", "{\"achievements\": [");
+    Launch();
+
+    EXPECT_TRUE(std::filesystem::exists(dataFolder / "games.json.damaged"));
+    std::vector<Achievement> loaded{{}};
+    games->LoadAchievements([&](const std::vector<Achievement>& list, const Error&) { loaded = list; });
+    Step();
+    EXPECT_TRUE(loaded.empty());
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ struct LogValue {
         requires requires(const T& object) { std::string(object.ToString()); }
     LogValue(const T& object) : value(Described{object.ToString()}) {}
 
-    bool IsNull() const { return std::holds_alternative<std::nullptr_t>(value); }
     // Empty for null.
     std::string Text() const;
 

@@ -18,7 +18,6 @@ public:
     void SetStep(int step, bool isAnimation);
     // The first step follows the last.
     void NextStep(bool isLoop);
-    int CurrentStep() const { return _currentStep; }
     // Goes to `_testStep` and prints the gradient.
     void TestChange();
 

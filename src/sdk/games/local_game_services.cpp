@@ -4,10 +4,10 @@
 #include <functional>
 #include <system_error>
 
-#include "base/console.h"
 #include "base/files.h"
 #include "base/json/json.h"
 #include "engine/application.h"
+#include "sdk/common/stored_record.h"
 
 namespace sdk {
 namespace {
@@ -23,14 +23,8 @@ base::DateTime ScopeStart(TimeScope scope) {
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(std::filesystem::path file) : _file(std::move(file)) {
-    try {
-        if (const auto text = base::ReadFile(_file)) _stored = base::FromJson<Stored>(*text);
-    } catch (const base::JsonError& error) {
-        base::console::Error(_file.string() + " is damaged: " + error.what());
-        base::SetAside(_file);
-    }
-}
+LocalGameServices::LocalGameServices(std::filesystem::path file)
+    : _file(std::move(file)), _stored(ReadStoredRecord<Stored>(_file)) {}
 
 Player LocalGameServices::LocalPlayer() const {
     return IsSignedIn() ? Player{"local-player", "Player"} : Player{};

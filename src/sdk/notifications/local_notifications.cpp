@@ -9,19 +9,15 @@
 #include "base/files.h"
 #include "base/json/json.h"
 #include "engine/application.h"
+#include "sdk/common/stored_record.h"
 
 namespace sdk {
 
 using base::TimeSpan;
 using engine::application::Post;
 
-LocalNotifications::LocalNotifications(std::filesystem::path file) : _file(std::move(file)) {
-    try {
-        if (const auto text = base::ReadFile(_file)) _scheduled = base::FromJson<Pending>(*text);
-    } catch (const base::JsonError& error) {
-        base::console::Error(_file.string() + " is damaged: " + error.what());
-        base::SetAside(_file);
-    }
+LocalNotifications::LocalNotifications(std::filesystem::path file)
+    : _file(std::move(file)), _scheduled(ReadStoredRecord<Pending>(_file)) {
     TakeDue();
     auto& notices = engine::Global<engine::application::Notices>();
     notices.frame.Add(BIND(this, LocalNotifications::DeliverDue));

@@ -21,7 +21,6 @@ public:
     bool ValidType(NumType type) const { return static_cast<bool>(ImageOf(type)); }
 
     void SetNumber(NumType type);
-    NumType CurrentType() const { return _currentType; }
     void Active(NumType type, bool on) const { Shade(ImageOf(type), on ? 1 : 0); }
     void ActiveAll(bool on) const { SetAlphaAll(on ? 1 : 0); }
     void SetScale(float rate) const { Owner().localScale = Vec3(1 + rate); }

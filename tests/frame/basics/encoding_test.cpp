@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "engine/application.h"
 #include "frame/encoding/bit_convert_utility.h"
+#include "frame/encoding/encoding_utility.h"
 #include "frame/encoding/encryption_utility.h"
 #include "frame/encoding/json_helper.h"
 #include "frame/encoding/parse_utility.h"
@@ -72,6 +73,12 @@ TEST(CellParsing, StrictForTablesAndForgivingWithAFallback) {
     EXPECT_EQ(SW::ParsingExtensions::Parse("abc", 7), 7);
     EXPECT_EQ(SW::ParsingExtensions::Parse("-3", 7), -3);
     EXPECT_EQ(SWUtility::BitConvertUtility::ConvertEndian(1), 16777216);
+}
+
+TEST(TextBytes, TextSurvivesTheRoundAndMalformedBytesAreReplaced) {
+    using namespace SWUtility::EncodingUtility;
+    EXPECT_EQ(GetString(GetBytes("악보 é")), "악보 é");
+    EXPECT_EQ(GetString("ok\xC3"), "ok\uFFFD");
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ Ref<SpeedUpChallengeUnlockPopupUI> BuildSpeedUpChallengeUnlockPopup() {
         popup->_speedUpSprites.push_back(engine::LoadSprite(base::Format("song_popups/new/{0}", frame)));
     }
     popup->_speedUpNewImage = Put(stand, AtCentre(150, 130), Picture("song_popups/new/1"));
-    Put(popup->_speedUpNewImage, AtCentre().Inset(28), LocalisedLabel("SPEED_UP_NEW", theme::kHeading.OnDark()));
+    Put(popup->_speedUpNewImage, AtCentre().Inset(34), LocalisedLabel("SPEED_UP_NEW", theme::kHeading.OnDark()));
 
     Put(panel, AtCentre(0, -30).Inset(theme::kLargeGap), LocalisedLabel("RESULT_ENDLESS_OPEN", theme::kTitle.OnDark()));
     AddSpeedUpBonus(*popup, panel);

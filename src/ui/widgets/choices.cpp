@@ -101,7 +101,9 @@ ChoiceParts Choice(const Caption& caption, Ref<engine::ToggleGroup> group, Callb
     Put(mark, AtLeft(14), Icon(icon::kCheck, 28, theme::kTeal));
     toggle->mark = mark->Owner();
     toggle->SetGroup(group);
-    return {tile.object, toggle, Put(tile, AtCentre().Inset(46), LocalisedLabel(caption, theme::kBody.Sized(27)))};
+    // Clear of the mark on both sides, so that it stays centred; a long caption takes two lines.
+    const TextRef label = Put(tile, Stretch(Sides(46, 4)), LocalisedLabel(caption, theme::kBody.Sized(27)));
+    return {tile.object, toggle, label};
 }
 
 TabsParts TabButtons(const std::vector<Tab>& tabs) {

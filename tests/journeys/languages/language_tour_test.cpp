@@ -7,19 +7,31 @@
 #include "data/language/language_utility.h"
 #include "data/options/option_data_manager.h"
 #include "data/tables/csv_data_manager.h"
+#include "engine/core/scenes.h"
+#include "engine/resources.h"
 #include "engine/text/text.h"
 #include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/boxes/bonus_box_open_popup_ui.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
+#include "lobby/cloud/conflict_ui.h"
 #include "lobby/level_up/level_up_popup_ui.h"
 #include "lobby/song_popups/secret_music_unlock_pop.h"
 #include "lobby/song_popups/speed_up_challenge_unlock_popup_ui.h"
 #include "services/games/game_service_manager.h"
+#include "services/promotion/cross_promo_config.h"
+#include "services/promotion/cross_promo_manager.h"
+#include "support/gif_bytes.h"
+#include "support/loopback_server.h"
 
 namespace support {
 namespace {
 
 using SW::LanguageType;
+
+// The account chooser closes as it opens, for no sign-in leads to a conflict; this shows it as it would stand.
+struct ChooserOpener : SW::ConflictUI {
+    static void Open(SW::ConflictUI& chooser) { (chooser.*&ChooserOpener::ShowAtOnce)(); }
+};
 
 class LanguageTour : public RunScreensTest, public testing::WithParamInterface<std::size_t> {
 protected:
@@ -159,6 +171,10 @@ TEST_P(LanguageTour, LobbyPages) {
     Visit("DataSyncPop::OnClickUpLoad", "cloud_question");
     Visit(kConfirmBox, "cloud");
     Leave();
+    const auto chooser = SW::ConflictUI::CreatePopup();
+    ChooserOpener::Open(*chooser);
+    Inspect("account_conflict");
+    chooser->Close();
     Game().Back();
     Inspect("quit");
     Leave();
@@ -239,6 +255,49 @@ TEST_P(LanguageTour, EndlessRun) {
     InspectWith("IngameContinueUI::OnClickClose", "endless_continue");
     Click("IngameContinueUI::OnClickClose");
     InspectWith(kToLobby, "endless_result");
+}
+
+// The loading scene stands between the language that was and the one chosen.
+TEST_P(LanguageTour, LanguageChange) {
+    const auto before = static_cast<LanguageType>((GetParam() + 1) % SW::kLanguageCount);
+    prepare = [before] {
+        SW::OptionDataManager::Instance().SetLanguageType(before);
+        SW::OptionDataManager::Instance().SetCheckPolicy(true);
+    };
+    EnterLobby();
+    Click("BottomMenu::OnClickMenu", 3);
+    Click("OptionMenuItem::OnClickChangeLanguage");
+    Click("LanguageChangePopupUI::ToggleValueChanged", static_cast<int>(GetParam()));
+    Click("LanguageChangePopupUI::OnClickConfirm");
+    StepUntilScene("Loading");
+    // It stands for a few frames only.
+    Inspect("loading", 0.05f);
+    ASSERT_EQ(Game().Scene(), "Loading");
+    StepUntilScene("Lobby");
+    Inspect("changed", 1);
+}
+
+TEST_P(LanguageTour, Promotion) {
+    support::LoopbackServer server{[](const support::ServerRequest&) -> support::ServerResponse {
+        return {.body = support::GifBytes({{support::GifColor::Red}, {support::GifColor::Blue}})};
+    }};
+    CrossPromoConfig config;
+    config.isEnabled = true;
+    config.counterMode = CrossPromoConfig::CounterMode::PerSession;
+    config.showAt = {0, 1};
+    config.gifData = {{{.BundleID = "harp", .GifURLs = {server.Url("/harp.gif")}}}};
+    const auto choose = prepare;
+    prepare = [&] {
+        choose();
+        Global<engine::Resources>().OverrideText("Config/LiveTuningSettings",
+                                                 R"({"crossPromo":[)" + base::ToJson(config) + "]}");
+    };
+    EnterLobby();
+    using KestrelGames::GifCrossPromo::CrossPromoManager;
+    StepUntil([] { return CrossPromoManager::Instance()->IsReady; });
+    // The first request of an install never shows.
+    Global<engine::Scenes>().Load("Lobby");
+    InspectWith("CrossPromoManager::OnNegativeButtonClicked", "promotion");
 }
 
 // The gallery has the rankings that only a server could fill.

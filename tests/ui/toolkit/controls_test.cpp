@@ -80,6 +80,18 @@ TEST_F(Controls, TabsShowOneFrameAndReturnToTheirDefaultWhenEnabled) {
     EXPECT_TRUE(tabs.on[0]->IsActive() && !tabs.on[1]->IsActive());
 }
 
+TEST_F(Controls, AChoiceKeepsItsCaptionSizeAndTakesASecondLineForALongOne) {
+    auto& group = canvas->Add<engine::ToggleGroup>();
+    const ui::Row row(canvas, ui::AtCentre(), {.gap = 12, .width = 590});
+    const auto shortOne = row.AddGrowing(ui::Choice(ui::Plain("English"), group)).caption;
+    const auto longOne = row.AddGrowing(ui::Choice(ui::Plain("Bahasa Indonesia"), group)).caption;
+    Step();
+    EXPECT_EQ(shortOne->LineCount(), 1);
+    EXPECT_EQ(longOne->LineCount(), 2);
+    EXPECT_EQ(longOne->FittedSize(), shortOne->FittedSize());
+    EXPECT_FALSE(longOne->IsClipped());
+}
+
 TEST_F(Controls, StacksShareTheRoomAndFollowTheirContent) {
     const ui::Column column(canvas, ui::AtTop(100), {.gap = 10, .padding = ui::All(20), .width = 440});
     const auto text = column.Add(ui::Paragraph("short"));

@@ -33,10 +33,7 @@ Engine::Engine(platform::Host& host, const platform::GameOptions& options)
     screen::SetRendererSource([this]() -> platform::Renderer& { return _services.Renderer(); });
     // A window that cannot be drawn in is a failure to start, not an error of every frame.
     if (host.Window()) _services.Renderer();
-    Audio& audio = Global<Audio>();
-    audio.device = {.lowLatency = application::Settings().lowLatencyAudio,
-                    .proAudio = application::Settings().proAudio};
-    if (host.IsRealTime()) audio.OpenOutput();
+    if (!host.IsRealTime()) StartSound();
 }
 
 Engine::~Engine() {
@@ -72,9 +69,19 @@ void Engine::RunFrame(float elapsedSeconds) {
     StepSkeletons();
     _world.RunLateHooks();
     // Ahead of drawing, which a tile's sound must not wait for.
-    Global<Audio>().Mixer().Advance(elapsedSeconds);
+    if (_soundStarted) Global<Audio>().Mixer().Advance(elapsedSeconds);
     Draw();
     _world.EndFrame();
+    // Opening the mixer and the sound card takes a while, which the first picture does not wait for.
+    if (!_soundStarted) StartSound();
+}
+
+void Engine::StartSound() {
+    Audio& audio = Global<Audio>();
+    audio.device = {.lowLatency = application::Settings().lowLatencyAudio,
+                    .proAudio = application::Settings().proAudio};
+    if (_services.host.IsRealTime()) audio.OpenOutput();
+    _soundStarted = true;
 }
 
 void Engine::Draw() const {

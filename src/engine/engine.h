@@ -39,6 +39,7 @@ private:
     void Handle(const platform::HostEvent& event);
     void SetInBackground(bool inBackground);
     void RunFrame(float elapsedSeconds);
+    void StartSound();
     void DeliverCompletions();
     void Draw() const;
 
@@ -47,6 +48,7 @@ private:
     std::vector<platform::HostEvent> _events;
     bool _inBackground = false;
     bool _hasQuit = false;
+    bool _soundStarted = false;
 };
 
 }  // namespace engine

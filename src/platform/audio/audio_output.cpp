@@ -19,6 +19,7 @@ void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*functio
 AudioOutput::AudioOutput(Mixer& mixer) : _mixer(mixer) {
     snd_lib_error_set_handler(IgnoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    _started = true;
     const SDL_AudioSpec wanted{.freq = Mixer::kSampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = Mixer::kChannels,
@@ -26,19 +27,19 @@ AudioOutput::AudioOutput(Mixer& mixer) : _mixer(mixer) {
                                .callback = PullMix,
                                .userdata = &mixer};
     _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (!IsOpen()) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
+    if (!IsOpen()) return;
     _mixer.SetPulledByOutput(true);
     SDL_PauseAudioDevice(_device, 0);
 }
 
+// Stopping the sound system waits for its search for cards, which naps for a tenth of a second at a time. Without a
+// card, that would hold up the start, so it is put off until here.
 AudioOutput::~AudioOutput() {
-    if (!IsOpen()) return;
-    SDL_CloseAudioDevice(_device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    _mixer.SetPulledByOutput(false);
+    if (IsOpen()) {
+        SDL_CloseAudioDevice(_device);
+        _mixer.SetPulledByOutput(false);
+    }
+    if (_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace platform

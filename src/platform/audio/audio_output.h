@@ -19,6 +19,7 @@ public:
 private:
     Mixer& _mixer;
     std::uint32_t _device = 0;
+    bool _started = false;
 };
 
 }  // namespace platform

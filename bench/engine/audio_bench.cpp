@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "platform/host/headless_host.h"
-#include "support/temp_folder.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/tween/tween.h"
 #include "platform/host/headless_host.h"
 #include "support/allocation_counter.h"
-#include "support/temp_folder.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/temp_folder.h"
-#include "support/virtual_display.h"
+#include "support/surroundings/temp_folder.h"
+#include "support/surroundings/virtual_display.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "data/lookups/music_info_utility.h"
 #include "engine/draw/screen/screen.h"
 #include "frame/boot/game_manager.h"
+#include "support/fixtures/play_test.h"
 #include "support/pixels.h"
-#include "support/play_test.h"
 #include "support/resident_memory.h"
 
 namespace {

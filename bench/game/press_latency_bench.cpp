@@ -19,9 +19,9 @@
 #include "platform/audio/sound_file.h"
 #include "platform/desktop/desktop_host.h"
 #include "play/song_panel/ingame_music_info.h"
-#include "support/prepared_player.h"
-#include "support/temp_folder.h"
-#include "support/virtual_display.h"
+#include "support/driving/prepared_player.h"
+#include "support/surroundings/temp_folder.h"
+#include "support/surroundings/virtual_display.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/resources.h"
 #include "frame/utility/global_value_utility.h"
 #include "game/frame_meter.h"
-#include "support/ads.h"
-#include "support/play_test.h"
+#include "support/driving/ads.h"
+#include "support/fixtures/play_test.h"
 #include "support/resident_memory.h"
 
 namespace {

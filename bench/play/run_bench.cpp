@@ -12,8 +12,8 @@
 #include "platform/video/renderer.h"
 #include "play/notes/guitar_note_base.h"
 #include "support/allocation_counter.h"
+#include "support/fixtures/play_test.h"
 #include "support/pixels.h"
-#include "support/play_test.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "platform/host/headless_host.h"
 #include "support/allocation_counter.h"
-#include "support/number_list.h"
-#include "support/temp_folder.h"
+#include "support/surroundings/number_list.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace {
 

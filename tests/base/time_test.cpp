@@ -5,7 +5,7 @@
 
 #include "base/text/format.h"
 #include "base/time/wall_clock.h"
-#include "support/time_zone.h"
+#include "support/surroundings/time_zone.h"
 
 namespace base {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "base/files.h"
 #include "platform/options.h"
-#include "support/log_file.h"
-#include "support/shell.h"
-#include "support/temp_folder.h"
+#include "support/reading/log_file.h"
+#include "support/surroundings/shell.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/shell.h"
-#include "support/temp_folder.h"
+#include "support/surroundings/shell.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace {
 

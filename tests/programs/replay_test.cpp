@@ -6,8 +6,8 @@
 
 #include "base/files.h"
 #include "platform/audio/sound_file.h"
-#include "support/shell.h"
-#include "support/temp_folder.h"
+#include "support/surroundings/shell.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace {
 

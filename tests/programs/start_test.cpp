@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/data_folder.h"
-#include "support/shell.h"
-#include "support/temp_folder.h"
+#include "support/surroundings/shell.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "frame/boot/game_manager.h"
 #include "platform/desktop/desktop_host.h"
 #include "playtest/look.h"
-#include "support/error_watch.h"
-#include "support/play_test.h"
-#include "support/shell.h"
-#include "support/temp_folder.h"
-#include "support/virtual_display.h"
+#include "support/fixtures/error_watch.h"
+#include "support/fixtures/play_test.h"
+#include "support/surroundings/shell.h"
+#include "support/surroundings/temp_folder.h"
+#include "support/surroundings/virtual_display.h"
 
 namespace {
 

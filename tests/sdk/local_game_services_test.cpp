@@ -4,7 +4,7 @@
 
 #include "base/files.h"
 #include "base/time/wall_clock.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace sdk {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/resources.h"
 #include "play/chart_format/guitar_json_data.h"
 #include "play/sound_ids/instrument_samples.h"
-#include "support/engine_test.h"
-#include "support/shell.h"
-#include "support/source_path.h"
+#include "support/fixtures/engine_test.h"
+#include "support/surroundings/shell.h"
+#include "support/surroundings/source_path.h"
 
 namespace SW {
 namespace {

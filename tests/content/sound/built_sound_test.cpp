@@ -6,8 +6,8 @@
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
 #include "play/sound_ids/instrument_samples.h"
-#include "support/engine_test.h"
-#include "support/sound_measures.h"
+#include "support/fixtures/engine_test.h"
+#include "support/reading/sound_measures.h"
 
 namespace {
 

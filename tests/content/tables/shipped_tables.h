@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/tables/csv_data_manager.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 class ShippedTables : public support::EngineTest {
 protected:

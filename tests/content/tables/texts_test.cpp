@@ -5,7 +5,7 @@
 #include "base/files.h"
 #include "content/tables/shipped_tables.h"
 #include "data/language/language_utility.h"
-#include "support/source_path.h"
+#include "support/surroundings/source_path.h"
 
 namespace {
 

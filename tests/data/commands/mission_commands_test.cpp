@@ -1,7 +1,7 @@
 #include "../player/player_fixture.h"
 #include "data/commands/attendence_utility.h"
 #include "services/notifications/notification_manager.h"
-#include "support/notifications.h"
+#include "support/reading/notifications.h"
 
 namespace SW {
 namespace {

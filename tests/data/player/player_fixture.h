@@ -16,7 +16,7 @@
 #include "data/tables/csv_data_manager.h"
 #include "engine/core/scenes.h"
 #include "frame/boot/game_manager.h"
-#include "support/journey_test.h"
+#include "support/fixtures/journey_test.h"
 
 namespace SW {
 

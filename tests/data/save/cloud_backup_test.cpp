@@ -6,8 +6,8 @@
 #include "data/options/option_data_manager.h"
 #include "sdk/cloud/local_cloud_store.h"
 #include "sdk/games/local_game_services.h"
-#include "support/full_disk.h"
-#include "support/shell.h"
+#include "support/surroundings/full_disk.h"
+#include "support/surroundings/shell.h"
 
 namespace SW {
 namespace {

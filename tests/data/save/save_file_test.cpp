@@ -4,8 +4,8 @@
 #include "base/files.h"
 #include "engine/application.h"
 #include "frame/encoding/encryption_utility.h"
-#include "support/shell.h"
-#include "support/time_zone.h"
+#include "support/surroundings/shell.h"
+#include "support/surroundings/time_zone.h"
 
 namespace SW {
 namespace {

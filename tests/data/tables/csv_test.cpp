@@ -3,7 +3,7 @@
 #include "data/csv/csv_utility.h"
 #include "engine/application.h"
 #include "engine/resources.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace SWUtility {
 namespace {

@@ -7,7 +7,7 @@
 #include "data/player/data_manager.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/resources.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace SWUtility {
 namespace {

@@ -4,7 +4,7 @@
 #include "data/options/option_data_manager.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/resources.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace SWUtility {
 namespace {

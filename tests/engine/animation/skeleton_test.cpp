@@ -6,7 +6,7 @@
 
 #include "engine/core/time.h"
 #include "engine/resources.h"
-#include "support/picture_test.h"
+#include "support/fixtures/picture_test.h"
 
 namespace engine {
 namespace {

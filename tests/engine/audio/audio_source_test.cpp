@@ -1,8 +1,8 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/native_audio.h"
-#include "support/engine_test.h"
-#include "support/sound_measures.h"
+#include "support/fixtures/engine_test.h"
+#include "support/reading/sound_measures.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "probe.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace core_test {
 

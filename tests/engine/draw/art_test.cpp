@@ -5,7 +5,7 @@
 #include "base/files.h"
 #include "engine/draw/images/image.h"
 #include "engine/resources.h"
-#include "support/picture_test.h"
+#include "support/fixtures/picture_test.h"
 
 namespace engine {
 namespace {

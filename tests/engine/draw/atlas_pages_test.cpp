@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/counting_renderer.h"
-#include "support/temp_folder.h"
+#include "support/surroundings/counting_renderer.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/draw/images/image.h"
 #include "engine/draw/images/sprite_renderer.h"
 #include "engine/draw/particles/particles.h"
-#include "support/picture_test.h"
+#include "support/fixtures/picture_test.h"
 
 namespace engine {
 namespace {

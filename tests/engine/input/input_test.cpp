@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace {
 

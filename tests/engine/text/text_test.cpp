@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "support/picture_test.h"
+#include "support/fixtures/picture_test.h"
 
 namespace engine {
 namespace {

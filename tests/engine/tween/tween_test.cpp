@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/draw/images/image.h"
 #include "engine/tween/sprite_frames.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace engine {
 namespace {

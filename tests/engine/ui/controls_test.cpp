@@ -9,7 +9,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/toggle.h"
-#include "support/touch_test.h"
+#include "support/fixtures/touch_test.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/touch_test.h"
+#include "support/fixtures/touch_test.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 #include "frame/behaviour/button_attribute.h"
 #include "frame/behaviour/dont_destroy_on_load_object.h"
 #include "frame/behaviour/object_pool.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "frame/callbacks/delegate_extension.h"
 #include "frame/callbacks/event_delegate_list.h"
 #include "frame/callbacks/event_delegate_parameter.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "frame/encoding/encryption_utility.h"
 #include "frame/encoding/json_helper.h"
 #include "frame/encoding/parse_utility.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "frame/logging/common_log.h"
 #include "frame/logging/log_extenstion.h"
 #include "frame/logging/log_system.h"
-#include "support/engine_test.h"
-#include "support/log_file.h"
+#include "support/fixtures/engine_test.h"
+#include "support/reading/log_file.h"
 
 namespace {
 

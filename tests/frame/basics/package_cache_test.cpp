@@ -4,8 +4,8 @@
 #include "frame/packages/asset_package_manager.h"
 #include "frame/packages/asset_package_utility.h"
 #include "frame/resources/resource_load.h"
-#include "support/engine_test.h"
-#include "support/log_file.h"
+#include "support/fixtures/engine_test.h"
+#include "support/reading/log_file.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "frame/extensions/texture_extension.h"
 #include "frame/extensions/vector_extensions.h"
 #include "frame/utility/common_utility.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace {
 

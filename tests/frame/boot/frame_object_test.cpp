@@ -4,7 +4,7 @@
 #include "frame/boot/login_manager.h"
 #include "frame/utility/common_utility.h"
 #include "play/sound/sound_manager.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "frame/boot/game_manager.h"
 #include "frame/scenes/scene_loader.h"
 #include "services/notifications/notification_manager.h"
-#include "support/engine_test.h"
-#include "support/notifications.h"
+#include "support/fixtures/engine_test.h"
+#include "support/reading/notifications.h"
 
 namespace {
 

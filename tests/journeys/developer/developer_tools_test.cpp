@@ -7,7 +7,7 @@
 #include "frame/developer/versioning_test.h"
 #include "frame/packages/asset_package_utility.h"
 #include "play/run/auto_play_utility.h"
-#include "support/journey_test.h"
+#include "support/fixtures/journey_test.h"
 #include "ui/overlay/fade_in_out.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "app/gallery/pages.h"
-#include "support/journey_test.h"
+#include "support/fixtures/journey_test.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "lobby/navigation/lobby_menu_controller.h"
 #include "lobby/scenes/lobby_scene.h"
 #include "services/server/packet_manager.h"
-#include "support/journey_test.h"
+#include "support/fixtures/journey_test.h"
 
 class HomeJourney : public support::JourneyTest {
 protected:

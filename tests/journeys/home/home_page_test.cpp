@@ -2,7 +2,7 @@
 #include "engine/ui/scroll_view.h"
 #include "journeys/home/home_fixture.h"
 #include "lobby/home/home_menu_item.h"
-#include "support/ads.h"
+#include "support/driving/ads.h"
 #include "ui/overlay/loading_block_utility.h"
 
 namespace {

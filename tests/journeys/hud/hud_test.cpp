@@ -6,7 +6,7 @@
 #include "play/hud/note_score_ui.h"
 #include "play/hud/play_score_ui.h"
 #include "play/hud/score_info.h"
-#include "support/play_test.h"
+#include "support/fixtures/play_test.h"
 
 namespace SW {
 namespace {

@@ -20,8 +20,8 @@
 #include "services/games/game_service_manager.h"
 #include "services/promotion/cross_promo_config.h"
 #include "services/promotion/cross_promo_manager.h"
-#include "support/gif_bytes.h"
-#include "support/loopback_server.h"
+#include "support/surroundings/gif_bytes.h"
+#include "support/surroundings/loopback_server.h"
 
 namespace support {
 namespace {

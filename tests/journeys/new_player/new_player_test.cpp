@@ -12,10 +12,10 @@
 #include "lobby/wallet/top_bar.h"
 #include "play/result/ingame_result_ui.h"
 #include "play/sound/sound_manager.h"
-#include "support/ads.h"
-#include "support/listed_songs.h"
-#include "support/play_test.h"
-#include "support/wallet.h"
+#include "support/driving/ads.h"
+#include "support/fixtures/play_test.h"
+#include "support/reading/listed_songs.h"
+#include "support/reading/wallet.h"
 #include "ui/theme/art.h"
 
 namespace {

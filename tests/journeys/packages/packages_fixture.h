@@ -10,8 +10,8 @@
 #include "frame/packages/asset_package_manager.h"
 #include "frame/utility/common_utility.h"
 #include "pack_packages/server_layout.h"
-#include "support/journey_test.h"
-#include "support/loopback_server.h"
+#include "support/fixtures/journey_test.h"
+#include "support/surroundings/loopback_server.h"
 
 class ContentServer : public support::JourneyTest {
 protected:

@@ -3,7 +3,7 @@
 #include "lobby/options/option_menu_item.h"
 #include "lobby/rating/rate_app_popup_ui.h"
 #include "pages_fixture.h"
-#include "support/notifications.h"
+#include "support/reading/notifications.h"
 
 namespace pages {
 namespace {

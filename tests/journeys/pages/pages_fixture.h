@@ -1,9 +1,9 @@
 // Journeys that begin on one of the lobby's pages.
 #pragma once
 
-#include "support/ads.h"
-#include "support/journey_test.h"
-#include "support/listed_songs.h"
+#include "support/driving/ads.h"
+#include "support/fixtures/journey_test.h"
+#include "support/reading/listed_songs.h"
 
 namespace pages {
 

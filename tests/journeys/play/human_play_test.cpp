@@ -1,6 +1,6 @@
 // Play that is not the bot's: early, late, doubled and lingering presses.
 #include "journeys/play/run_fixture.h"
-#include "support/sound_measures.h"
+#include "support/reading/sound_measures.h"
 
 namespace run_journeys {
 namespace {

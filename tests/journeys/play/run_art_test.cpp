@@ -1,6 +1,6 @@
 #include "engine/draw/screen/screen.h"
-#include "support/counting_renderer.h"
-#include "support/play_test.h"
+#include "support/fixtures/play_test.h"
+#include "support/surroundings/counting_renderer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "data/player/data_manager.h"
 #include "play/notes/guitar_note_base.h"
-#include "support/play_test.h"
+#include "support/fixtures/play_test.h"
 
 namespace run_journeys {
 

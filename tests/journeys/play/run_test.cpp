@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "journeys/play/run_fixture.h"
-#include "support/sound_measures.h"
+#include "support/reading/sound_measures.h"
 
 namespace run_journeys {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "data/player/data_manager.h"
 #include "play/sound/sound_manager.h"
-#include "support/play_test.h"
-#include "support/source_path.h"
+#include "support/fixtures/play_test.h"
+#include "support/surroundings/source_path.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // A journey that opens a reward popup over the lobby, online and with advertisements ready.
 #pragma once
 
-#include "support/ads.h"
-#include "support/journey_test.h"
-#include "support/wallet.h"
+#include "support/driving/ads.h"
+#include "support/fixtures/journey_test.h"
+#include "support/reading/wallet.h"
 
 using support::Wallet;
 

@@ -7,8 +7,8 @@
 #include "frame/utility/global_value_utility.h"
 #include "sdk/ads/local_advertisements.h"
 #include "sdk/common/service.h"
-#include "support/ads.h"
-#include "support/play_test.h"
+#include "support/driving/ads.h"
+#include "support/fixtures/play_test.h"
 
 namespace support {
 

@@ -7,8 +7,8 @@
 #include "base/files.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
-#include "support/full_disk.h"
-#include "support/play_test.h"
+#include "support/fixtures/play_test.h"
+#include "support/surroundings/full_disk.h"
 
 namespace SW {
 namespace {

@@ -3,7 +3,7 @@
 #include "data/language/language_utility.h"
 #include "engine/resources.h"
 #include "sdk/cloud/local_cloud_store.h"
-#include "support/journey_test.h"
+#include "support/fixtures/journey_test.h"
 
 namespace SW {
 namespace {

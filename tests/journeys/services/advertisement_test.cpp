@@ -8,7 +8,7 @@
 #include "sdk/ads/local_advertisements.h"
 #include "services/ads/rewarded_offer.h"
 #include "services/ads/trial/lobby_ad_test.h"
-#include "support/ads.h"
+#include "support/driving/ads.h"
 
 namespace SW {
 namespace {

@@ -8,8 +8,8 @@
 #include "services/promotion/cross_promo_manager.h"
 #include "services/promotion/cross_promo_view.h"
 #include "services/promotion/test_cross_promo.h"
-#include "support/gif_bytes.h"
-#include "support/loopback_server.h"
+#include "support/surroundings/gif_bytes.h"
+#include "support/surroundings/loopback_server.h"
 
 namespace SW {
 namespace {

@@ -3,7 +3,7 @@
 #include "data/options/option_data_manager.h"
 #include "journeys/services/services_fixture.h"
 #include "services/notifications/notification_manager.h"
-#include "support/notifications.h"
+#include "support/reading/notifications.h"
 
 namespace SW {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/scenes/scene_base.h"
-#include "support/journey_test.h"
+#include "support/fixtures/journey_test.h"
 
 namespace SW {
 

@@ -6,7 +6,7 @@
 #include "frame/scenes/scene_loader.h"
 #include "services/ads/ad_manager.h"
 #include "services/notifications/notification_manager.h"
-#include "support/journey_test.h"
+#include "support/fixtures/journey_test.h"
 #include "ui/overlay/loading_block_utility.h"
 
 namespace {

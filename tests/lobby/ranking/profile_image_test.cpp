@@ -1,5 +1,5 @@
 #include "lobby/ranking/profile/profile_image_utility.h"
-#include "support/server_journey.h"
+#include "support/fixtures/server_journey.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "lobby/ranking/music_ranking_list.h"
 #include "lobby/ranking/music_ranking_pop.h"
 #include "lobby/ranking/ranking_share_pop.h"
-#include "support/server_journey.h"
+#include "support/fixtures/server_journey.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_output.h"
-#include "support/sound_measures.h"
-#include "support/temp_folder.h"
+#include "support/reading/sound_measures.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace platform {
 namespace {

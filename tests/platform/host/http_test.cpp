@@ -1,8 +1,8 @@
 #include <future>
 
 #include "engine/application.h"
-#include "support/engine_test.h"
-#include "support/loopback_server.h"
+#include "support/fixtures/engine_test.h"
+#include "support/surroundings/loopback_server.h"
 
 namespace platform {
 namespace {

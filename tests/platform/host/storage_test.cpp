@@ -5,7 +5,7 @@
 #include "platform/host/device.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
-#include "support/temp_folder.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "play/clock/game_system_base.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace {
 

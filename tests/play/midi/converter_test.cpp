@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "play/midi/converter/guitar_converter.h"
 #include "play/midi/midi_bytes.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace MIDI {
 namespace {

@@ -7,7 +7,7 @@
 #include "play/field/note_layouts.h"
 #include "play/notes/guitar_long_note.h"
 #include "play/notes/guitar_tap_note.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace SW::Mode::Guitar {
 namespace {

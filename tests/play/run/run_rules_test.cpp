@@ -9,8 +9,8 @@
 #include "play/run/bonus_entries.h"
 #include "play/run/lane_mapping.h"
 #include "play/run/play_info.h"
-#include "support/engine_test.h"
-#include "support/play_test.h"
+#include "support/fixtures/engine_test.h"
+#include "support/fixtures/play_test.h"
 
 namespace SW::Mode::Guitar {
 namespace {

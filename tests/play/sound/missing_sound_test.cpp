@@ -2,7 +2,7 @@
 #include "engine/resources.h"
 #include "play/sound/guitar_game_mode_utililty.h"
 #include "play/sound/sound_manager.h"
-#include "support/journey_test.h"
+#include "support/fixtures/journey_test.h"
 
 namespace SW {
 namespace {

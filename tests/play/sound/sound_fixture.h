@@ -5,8 +5,8 @@
 #include "engine/resources.h"
 #include "frame/boot/game_manager.h"
 #include "play/sound/sound_manager.h"
-#include "support/engine_test.h"
-#include "support/sound_measures.h"
+#include "support/fixtures/engine_test.h"
+#include "support/reading/sound_measures.h"
 
 namespace SW {
 

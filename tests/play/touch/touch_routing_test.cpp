@@ -7,7 +7,7 @@
 #include "engine/draw/images/image.h"
 #include "play/touch/game_mode_input_manager.h"
 #include "play/touch/object_input_base.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 #include "ui/screen/camera_manager.h"
 
 namespace SW {

@@ -1,7 +1,7 @@
 #include "playtest/look.h"
 #include "services/ads/mediation/pennant.h"
 #include "services/ads/trial/fake_pennant.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace TidyKit::Pennant {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/application.h"
 #include "engine/core/build.h"
 #include "services/consent/consent_screen.h"
-#include "support/journey_test.h"
+#include "support/fixtures/journey_test.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "base/time/wall_clock.h"
 #include "platform/video/bitmap.h"
 #include "services/promotion/gif/internet_utils.h"
-#include "support/engine_test.h"
-#include "support/gif_bytes.h"
-#include "support/loopback_server.h"
+#include "support/fixtures/engine_test.h"
+#include "support/surroundings/gif_bytes.h"
+#include "support/surroundings/loopback_server.h"
 
 namespace KestrelGames::GifCrossPromo {
 namespace {

@@ -1,8 +1,8 @@
 #include "base/files.h"
 #include "services/promotion/gif/gif_decoder.h"
 #include "services/promotion/gif/gif_ui_player.h"
-#include "support/engine_test.h"
-#include "support/gif_bytes.h"
+#include "support/fixtures/engine_test.h"
+#include "support/surroundings/gif_bytes.h"
 
 namespace KestrelGames::GifCrossPromo {
 namespace {

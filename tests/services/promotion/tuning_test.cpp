@@ -1,7 +1,7 @@
 #include "base/console.h"
 #include "engine/resources.h"
 #include "services/promotion/cross_promo_config.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace KestrelFramework::LiveTuning {
 namespace {

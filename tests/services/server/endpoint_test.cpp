@@ -10,8 +10,8 @@
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "services/server/transport/endpoints.h"
-#include "support/notifications.h"
-#include "support/server_journey.h"
+#include "support/fixtures/server_journey.h"
+#include "support/reading/notifications.h"
 #include "ui/overlay/loading_block_utility.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/server/packet_manager.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace SW {
 namespace {

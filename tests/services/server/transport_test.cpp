@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "base/files.h"
-#include "support/play_test.h"
-#include "support/server_journey.h"
+#include "support/fixtures/play_test.h"
+#include "support/fixtures/server_journey.h"
 #include "ui/overlay/loading_block_utility.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "frame/utility/common_utility.h"
 #include "sdk/share/local_share_services.h"
 #include "services/sharing/share_utility.h"
-#include "support/server_journey.h"
+#include "support/fixtures/server_journey.h"
 
 namespace {
 

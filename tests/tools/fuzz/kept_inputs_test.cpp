@@ -2,8 +2,8 @@
 
 #include "base/files.h"
 #include "fuzz/harness.h"
-#include "support/source_path.h"
-#include "support/temp_folder.h"
+#include "support/surroundings/source_path.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace fuzz {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "data/player/data_manager.h"
 #include "engine/application.h"
-#include "support/temp_folder.h"
+#include "support/surroundings/temp_folder.h"
 #include "ui/overlay/loading_block_utility.h"
 
 namespace monkey {

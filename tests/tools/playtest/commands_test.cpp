@@ -8,7 +8,7 @@
 #include "engine/draw/images/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "support/journey_test.h"
+#include "support/fixtures/journey_test.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/build.h"
-#include "support/touch_test.h"
+#include "support/fixtures/touch_test.h"
 #include "ui/scrolling/common_scroll_rect.h"
 #include "ui/scrolling/drag_check.h"
 #include "ui/scrolling/drag_threshold.h"

@@ -4,7 +4,7 @@
 #include "engine/draw/images/image.h"
 #include "frame/boot/game_manager.h"
 #include "frame/scenes/scene_base.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 #include "ui/movers/appear_disappear_move_object.h"
 #include "ui/movers/random_movers.h"
 #include "ui/movers/shake_object.h"

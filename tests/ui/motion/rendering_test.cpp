@@ -1,5 +1,5 @@
 #include "engine/core/time.h"
-#include "support/touch_test.h"
+#include "support/fixtures/touch_test.h"
 #include "ui/rendering/gradient_image.h"
 #include "ui/rendering/material_utility.h"
 #include "ui/rendering/skeleton_utility.h"

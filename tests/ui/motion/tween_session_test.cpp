@@ -3,7 +3,7 @@
 #include "engine/draw/canvas/canvas.h"
 #include "engine/draw/images/sprite_renderer.h"
 #include "engine/draw/meshes/material.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 #include "ui/sessions/single_tweens.h"
 #include "ui/sessions/tween_session_action.h"
 

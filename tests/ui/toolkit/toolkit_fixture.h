@@ -4,7 +4,7 @@
 #include "engine/core/scenes.h"
 #include "engine/draw/canvas/draw_list.h"
 #include "frame/boot/game_manager.h"
-#include "support/journey_test.h"
+#include "support/fixtures/journey_test.h"
 #include "ui/layout/layout.h"
 #include "ui/overlay/scene_fixtures.h"
 

@@ -1,4 +1,4 @@
-#include "support/gif_bytes.h"
+#include "support/surroundings/gif_bytes.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "support/prepared_player.h"
+#include "support/driving/prepared_player.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "support/loopback_server.h"
+#include "support/surroundings/loopback_server.h"
 
 #include <mutex>
 #include <thread>

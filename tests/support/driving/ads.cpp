@@ -1,4 +1,4 @@
-#include "support/ads.h"
+#include "support/driving/ads.h"
 
 #include <algorithm>
 #include <functional>

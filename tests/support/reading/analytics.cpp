@@ -1,4 +1,4 @@
-#include "support/analytics.h"
+#include "support/reading/analytics.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "support/temp_folder.h"
+#include "support/surroundings/temp_folder.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "support/bot.h"
+#include "support/driving/bot.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "support/shell.h"
+#include "support/surroundings/shell.h"
 
 #include <cstdlib>
 
@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 
 #include "base/files.h"
-#include "support/temp_folder.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace support {
 

@@ -1,4 +1,4 @@
-#include "support/source_path.h"
+#include "support/surroundings/source_path.h"
 
 namespace support {
 

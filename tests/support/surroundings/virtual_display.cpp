@@ -1,4 +1,4 @@
-#include "support/virtual_display.h"
+#include "support/surroundings/virtual_display.h"
 
 #include <array>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "support/sound_measures.h"
+#include "support/reading/sound_measures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "support/listed_songs.h"
+#include "support/reading/listed_songs.h"
 
 #include <algorithm>
 #include <regex>

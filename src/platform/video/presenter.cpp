@@ -15,7 +15,11 @@ void WakeTheEventWait() {
 }  // namespace
 
 Presenter::Presenter(SDL_Window* window, SDL_Renderer* renderer)
-    : _window(window), _renderer(renderer), _thread([this](const std::stop_token& stop) { PresentWhenAsked(stop); }) {}
+    : _window(window), _renderer(renderer), _thread([this](const std::stop_token& stop) {
+          PresentWhenAsked(stop);
+          // SDL keeps data for each thread that it did not start itself, until it is told to free it.
+          SDL_TLSCleanup();
+      }) {}
 
 Presenter::~Presenter() {
     Await();

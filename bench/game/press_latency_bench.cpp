@@ -19,6 +19,7 @@
 #include "platform/audio/sound_file.h"
 #include "platform/desktop/desktop_host.h"
 #include "play/song_panel/ingame_music_info.h"
+#include "support/display_mouse.h"
 #include "support/driving/prepared_player.h"
 #include "support/surroundings/temp_folder.h"
 #include "support/surroundings/virtual_display.h"
@@ -78,23 +79,18 @@ private:
     std::jthread _thread;
 };
 
-void PushMouse(bool down) {
-    SDL_Event event{
-        .button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = down}};
-    SDL_PushEvent(&event);
-}
-
 // Presses at uneven moments, then quits the game. Sorted, in milliseconds.
 std::vector<double> MeasurePresses(const ListeningCard& card) {
+    bench::DisplayMouse mouse;
     constexpr int kPresses = 300;
     std::minstd_rand random;
     std::vector<double> latencies;
     for (int press = 0; press < kPresses; ++press) {
         std::this_thread::sleep_for(30ms + random() % 17'000 * 1us);
         const auto pressed = Clock::now();
-        PushMouse(true);
+        mouse.Press(true);
         latencies.push_back(std::chrono::duration<double, std::milli>(card.TimeToOnsetAfter(pressed)).count());
-        PushMouse(false);
+        mouse.Press(false);
     }
     SDL_Event quit{SDL_QUIT};
     SDL_PushEvent(&quit);
@@ -114,7 +110,7 @@ void OpenTheFirstSong(app::Game& game) {
     engine::SceneRoot().GetInChildren<SW::IngameMusicInfo>()->Owner().SetActive(false);
 }
 
-// The game in a real window. Drawn, a press may have to wait for a picture, which takes long in software.
+// The game in a real window, pressed through the display server.
 // The aim: under 10 ms at the 99th percentile.
 void PressToSoundInTheOutputBuffer(benchmark::State& state) {
     const support::VirtualDisplay display(support::VirtualDisplay::kFullSize);

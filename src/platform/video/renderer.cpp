@@ -8,6 +8,7 @@
 
 #include <SDL_opengl.h>
 
+#include "platform/video/presenter.h"
 #include "platform/video/sdl_support.h"
 
 namespace platform {
@@ -20,8 +21,30 @@ constexpr int kDeepestMipmap = 3;
 constexpr float kMipmapBias = -0.6f;
 
 using SharedWindow = std::shared_ptr<SDL_Window>;
-// Textures share it weakly: SDL frees them together with their renderer.
-using SharedDevice = std::shared_ptr<SDL_Renderer>;
+
+// SDL's renderer, and for a window the thread that presents its pictures. Textures share it weakly: SDL frees them
+// together with it.
+class Device {
+public:
+    Device(SDL_Renderer* renderer, SDL_Window* presentedWindow) : _renderer(renderer) {
+        if (presentedWindow) _presenter.emplace(presentedWindow, renderer);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() { SDL_DestroyRenderer(Use()); }
+
+    // Waits for the picture that is being presented, which has the renderer meanwhile.
+    SDL_Renderer* Use() {
+        if (_presenter) _presenter->Await();
+        return _renderer;
+    }
+    void Present() { _presenter ? _presenter->Present() : SDL_RenderPresent(_renderer); }
+    bool IsPresenting() { return _presenter && _presenter->IsPresenting(); }
+
+private:
+    SDL_Renderer* const _renderer;
+    std::optional<Presenter> _presenter;
+};
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -76,32 +99,36 @@ void FillWithMipmaps(SDL_Texture* texture, const Bitmap& bitmap) {
 
 class SdlTexture final : public DeviceTexture {
 public:
-    SdlTexture(const SharedDevice& device, SDL_Texture* texture) : _device(device), _texture(texture) {}
+    SdlTexture(const std::shared_ptr<Device>& device, SDL_Texture* texture) : _device(device), _texture(texture) {}
     ~SdlTexture() override {
-        if (!_device.expired()) SDL_DestroyTexture(_texture);
+        if (const auto device = _device.lock()) {
+            device->Use();
+            SDL_DestroyTexture(_texture);
+        }
     }
 
     SDL_Texture* Handle() const { return _texture; }
 
 private:
-    std::weak_ptr<SDL_Renderer> _device;
+    std::weak_ptr<Device> _device;
     SDL_Texture* _texture;
 };
 
 class SdlRenderer final : public Renderer {
 public:
-    explicit SdlRenderer(SharedWindow window) : _window(std::move(window)) {
+    // Pictures of a window are presented on a thread of their own; offscreen ones are never presented.
+    SdlRenderer(SharedWindow window, bool presentsAside) : _window(std::move(window)) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_Renderer* device = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED);
         if (!device) ThrowVideoError("cannot draw with OpenGL");
-        _device.reset(device, SDL_DestroyRenderer);
+        _device = std::make_shared<Device>(device, presentsAside ? _window.get() : nullptr);
     }
 
     std::unique_ptr<DeviceTexture> Upload(Bitmap bitmap, bool mipmaps) override {
         // Mipmaps replace the storage that SDL makes, and it draws by fractions of the size, so a texel will do.
         const int width = mipmaps ? 1 : bitmap.width, height = mipmaps ? 1 : bitmap.height;
-        SDL_Texture* handle = SDL_CreateTexture(_device.get(), kBitmapFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_Texture* handle = SDL_CreateTexture(_device->Use(), kBitmapFormat, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!handle) ThrowVideoError("cannot make a texture");
         auto texture = std::make_unique<SdlTexture>(_device, handle);
 
@@ -117,31 +144,32 @@ public:
     }
 
     base::Vec2 Begin(base::Color background) override {
+        SDL_Renderer* const device = _device->Use();
         int width = 0, height = 0;
-        SDL_GetRendererOutputSize(_device.get(), &width, &height);
+        SDL_GetRendererOutputSize(device, &width, &height);
         _screen = FitScreen(width, height);
         _scale = _screen.Size() / base::Vec2(kScreenWidth, kScreenHeight);
 
-        SDL_RenderSetClipRect(_device.get(), nullptr);
-        SDL_SetRenderDrawBlendMode(_device.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(device, nullptr);
+        SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
         // Clearing costs far less than filling, so only the bars are filled.
         SetDrawColor(Pixel::From(background));
-        SDL_RenderClear(_device.get());
+        SDL_RenderClear(device);
         SetDrawColor(kBarColor);
         const auto [left, top, across, down] = ScreenArea();
         const std::array<SDL_Rect, 4> bars{{{0, 0, width, top},
                                             {0, top + down, width, height - top - down},
                                             {0, 0, left, height},
                                             {left + across, 0, width - left - across, height}}};
-        SDL_RenderFillRects(_device.get(), bars.data(), bars.size());
-        SDL_SetRenderDrawBlendMode(_device.get(), PremultipliedBlend());
+        SDL_RenderFillRects(device, bars.data(), bars.size());
+        SDL_SetRenderDrawBlendMode(device, PremultipliedBlend());
         return _screen.Size();
     }
 
     void Draw(const DeviceTexture* texture, std::span<const DeviceVertex> triangles, const base::Rect& clip) override {
         const SDL_Rect area = ToWindow(clip);
         if (SDL_RectEmpty(&area)) return;
-        SDL_RenderSetClipRect(_device.get(), &area);
+        SDL_RenderSetClipRect(_device->Use(), &area);
 
         _vertices.clear();
         for (const auto& [position, uv, color] : triangles) {
@@ -149,22 +177,23 @@ public:
             _vertices.push_back({{point.x, point.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
         }
         SDL_Texture* handle = texture ? static_cast<const SdlTexture*>(texture)->Handle() : nullptr;
-        SDL_RenderGeometry(_device.get(), handle, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+        SDL_RenderGeometry(_device->Use(), handle, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
     }
 
     Bitmap ReadPixels() override {
         const SDL_Rect area = ScreenArea();
         Bitmap bitmap = Bitmap::Filled(area.w, area.h);
-        if (SDL_RenderReadPixels(_device.get(), &area, kBitmapFormat, bitmap.pixels.data(), Pitch(bitmap)) != 0) {
+        if (SDL_RenderReadPixels(_device->Use(), &area, kBitmapFormat, bitmap.pixels.data(), Pitch(bitmap)) != 0) {
             ThrowVideoError("cannot read the screen");
         }
         return bitmap;
     }
 
-    void Present() override { SDL_RenderPresent(_device.get()); }
+    void Present() override { _device->Present(); }
+    bool IsPresenting() override { return _device->IsPresenting(); }
 
 private:
-    void SetDrawColor(Pixel color) { SDL_SetRenderDrawColor(_device.get(), color.r, color.g, color.b, 0xFF); }
+    void SetDrawColor(Pixel color) { SDL_SetRenderDrawColor(_device->Use(), color.r, color.g, color.b, 0xFF); }
 
     base::Vec2 ToWindow(base::Vec2 point) const {
         return {_screen.x + point.x * _scale.x, _screen.y + _screen.height - point.y * _scale.y};
@@ -180,7 +209,7 @@ private:
     SDL_Rect ScreenArea() const { return ToWindow(base::Rect{0, 0, kScreenWidth, kScreenHeight}); }
 
     SharedWindow _window;
-    SharedDevice _device;
+    std::shared_ptr<Device> _device;
     base::Rect _screen;
     base::Vec2 _scale{1, 1};
     std::vector<SDL_Vertex> _vertices;
@@ -197,7 +226,7 @@ base::Rect FitScreen(int windowWidth, int windowHeight) {
 }
 
 std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window) {
-    return std::make_unique<SdlRenderer>(SharedWindow(window, [](SDL_Window*) {}));
+    return std::make_unique<SdlRenderer>(SharedWindow(window, [](SDL_Window*) {}), true);
 }
 
 std::unique_ptr<Renderer> CreateOffscreenRenderer(int width, int height) {
@@ -209,7 +238,7 @@ std::unique_ptr<Renderer> CreateOffscreenRenderer(int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     });
     if (!window) ThrowVideoError("cannot make an offscreen surface");
-    return std::make_unique<SdlRenderer>(window);
+    return std::make_unique<SdlRenderer>(window, false);
 }
 
 }  // namespace platform

@@ -47,11 +47,14 @@ public:
                       const base::Rect& clip) = 0;
     // What was drawn since Begin, without the bars, in real pixels.
     virtual Bitmap ReadPixels() = 0;
+    // May show the picture from another thread, and any other call then waits until it is shown.
     virtual void Present() = 0;
+    virtual bool IsPresenting() { return false; }
 };
 
 // Both throw std::runtime_error when there is no way to draw.
-// The window needs SDL_WINDOW_OPENGL and must outlive the renderer. Presenting does not wait for the display.
+// The window needs SDL_WINDOW_OPENGL and must outlive the renderer. Presenting does not wait for the display, nor for
+// the picture to be filled.
 std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window);
 // Needs no display, and starts SDL's video itself.
 std::unique_ptr<Renderer> CreateOffscreenRenderer(int width = kScreenWidth, int height = kScreenHeight);

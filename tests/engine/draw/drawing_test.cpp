@@ -239,5 +239,34 @@ TEST_F(Drawing, AWindowOfAnotherShapeShowsTheWholeScreenScaled) {
     EXPECT_THAT(picture.At(359, 639).ToColor(), IsNear(kBlue));
 }
 
+// Drawing would wait for the last picture, and a press that comes meanwhile for the frame.
+TEST_F(Drawing, AFrameDrawsNothingWhileTheLastPictureIsStillBeingPresented) {
+    struct SlowRenderer final : platform::Renderer {
+        std::unique_ptr<platform::DeviceTexture> Upload(platform::Bitmap, bool) override { return nullptr; }
+        Vec2 Begin(Color) override {
+            ++begun;
+            return screen::kSize;
+        }
+        void Draw(const platform::DeviceTexture*, std::span<const platform::DeviceVertex>, const base::Rect&) override {
+        }
+        platform::Bitmap ReadPixels() override { return {}; }
+        void Present() override { presenting = true; }
+        bool IsPresenting() override { return presenting; }
+
+        int begun = 0;
+        bool presenting = false;
+    };
+    const auto renderer = std::make_shared<SlowRenderer>();
+    screen::SetRendererSource([renderer]() -> platform::Renderer& { return *renderer; });
+    Box(Page(), kBlue);
+
+    screen::Draw();
+    screen::Draw();
+    EXPECT_EQ(renderer->begun, 1);
+    renderer->presenting = false;
+    screen::Draw();
+    EXPECT_EQ(renderer->begun, 2);
+}
+
 }  // namespace
 }  // namespace engine

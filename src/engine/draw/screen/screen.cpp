@@ -83,10 +83,14 @@ private:
     base::Rect _clip;
 };
 
-platform::Renderer& PaintScene() {
+platform::Renderer& CurrentRenderer() {
     const auto& source = Global<RendererSource>().get;
     if (!source) throw std::logic_error("there is no renderer");
-    platform::Renderer& renderer = source();
+    return source();
+}
+
+platform::Renderer& PaintScene() {
+    platform::Renderer& renderer = CurrentRenderer();
     const Ref<Camera> camera = Camera::Main();
     Painter painter(renderer, camera ? camera->background : base::kBlack);
     for (const PlacedGraphic& placed : DrawList()) Guarded([&] { painter.Paint(placed); });
@@ -102,6 +106,8 @@ void SetRendererSource(std::function<platform::Renderer&()> source) {
 }
 
 void Draw() {
+    // The frame would wait for the picture, and a press behind it for the frame.
+    if (CurrentRenderer().IsPresenting()) return;
     PaintScene().Present();
 }
 

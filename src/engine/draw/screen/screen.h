@@ -22,7 +22,7 @@ inline constexpr base::Affine kFromWorld{{kPixelsPerUnit, 0}, {0, kPixelsPerUnit
 // It gives the same renderer for as long as the World lives.
 void SetRendererSource(std::function<platform::Renderer&()> source);
 
-// Draws the scene and presents it.
+// Draws the scene and presents it; nothing while the last picture is still being presented.
 void Draw();
 // Draws the scene and gives its pixels, at the size the screen really has.
 platform::Bitmap Capture();

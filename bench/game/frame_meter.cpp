@@ -1,13 +1,11 @@
 #include "game/frame_meter.h"
 
-#include <utility>
-
 #include "support/pixels.h"
 
 namespace bench {
 
-std::unique_ptr<platform::DeviceTexture> FrameMeter::Upload(platform::Bitmap bitmap, bool mipmaps) {
-    return _renderer->Upload(std::move(bitmap), mipmaps);
+std::unique_ptr<platform::DeviceTexture> FrameMeter::Upload(const platform::DevicePicture& picture) {
+    return _renderer->Upload(picture);
 }
 
 base::Vec2 FrameMeter::Begin(base::Color background) {

@@ -15,7 +15,7 @@ public:
     // Told the milliseconds of each frame but the first, which belongs to the launch.
     explicit FrameMeter(std::function<void(double)> report) : _report(std::move(report)) {}
 
-    std::unique_ptr<platform::DeviceTexture> Upload(platform::Bitmap bitmap, bool mipmaps) override;
+    std::unique_ptr<platform::DeviceTexture> Upload(const platform::DevicePicture& picture) override;
     base::Vec2 Begin(base::Color background) override;
     void Draw(const platform::DeviceTexture* texture, std::span<const platform::DeviceVertex> triangles,
               const base::Rect& clip) override;

@@ -126,8 +126,8 @@ void BareFrameWithDrawing(benchmark::State& state) {
     constexpr int kTiles = 8;
     constexpr base::Rect kScreen = engine::screen::kRect;
     const auto renderer = platform::CreateOffscreenRenderer();
-    const auto picture = renderer->Upload(
-        platform::Bitmap::Filled(platform::kScreenWidth, platform::kScreenHeight, {90, 90, 90, 255}), false);
+    const auto picture = renderer->Upload(platform::PrepareForDevice(
+        platform::Bitmap::Filled(platform::kScreenWidth, platform::kScreenHeight, {90, 90, 90, 255}), false));
     for ([[maybe_unused]] const auto iteration : state) {
         renderer->Begin(base::kBlack);
         for (int layer = 0; layer < 2; ++layer) renderer->Draw(picture.get(), QuadOver(kScreen), kScreen);

@@ -13,6 +13,7 @@
 #include "engine/services.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer_router.h"
+#include "platform/memory.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,8 @@ void RaiseNotice(World& world, void (Component::*hook)(), const base::Signal<>& 
 
 Engine::Engine(platform::Host& host, const platform::GameOptions& options)
     : drawsEveryFrame(host.IsRealTime()), _services(SetGlobal(std::make_shared<Services>(host, options))) {
+    // Art is read on threads of its own.
+    platform::GiveLargeBlocksBackAtOnce();
     Global<Resources>().SetFolder(options.resourceFolder);
     screen::SetRendererSource([this]() -> platform::Renderer& { return _services.Renderer(); });
     // A window that cannot be drawn in is a failure to start, not an error of every frame.

@@ -15,8 +15,6 @@ namespace platform {
 namespace {
 
 constexpr Pixel kBarColor{0x14, 0x10, 0x20, 0xFF};
-// The art build leaves margins for this many halvings.
-constexpr int kDeepestMipmap = 3;
 // Leans toward the larger mipmap, which is sharper and does not yet shimmer.
 constexpr float kMipmapBias = -0.6f;
 
@@ -58,40 +56,21 @@ Function& Gl(const char* name) {
     return *reinterpret_cast<Function*>(address);
 }
 
-// Several times as fast as SDL's own, since the compiler vectorises it.
-void Premultiply(Bitmap& bitmap) {
-    for (Pixel& pixel : bitmap.pixels) {
-        const auto faded = [alpha = pixel.a](std::uint8_t value) {
-            return static_cast<std::uint8_t>(value * alpha / 255);
-        };
-        pixel = {faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
-    }
-}
-
-Surface Halved(const Surface& larger) {
-    Surface half(
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(larger->w / 2, 1), std::max(larger->h / 2, 1), 32, kBitmapFormat),
-        SDL_FreeSurface);
-    if (!half || SDL_SoftStretchLinear(larger.get(), nullptr, half.get(), nullptr) != 0)
-        ThrowVideoError("cannot make a mipmap");
-    return half;
-}
-
-// The smallest first: the driver then makes room for all at once, and has nothing to move when they are first drawn.
-void FillLevelsFrom(int level, const Surface& picture) {
-    if (level < kDeepestMipmap) FillLevelsFrom(level + 1, Halved(picture));
-    Gl<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8, picture->w, picture->h, 0, GL_RGBA,
-                                               GL_UNSIGNED_BYTE, picture->pixels);
-}
-
 // SDL has no mipmaps of its own, but leaves alone what is set on the texture behind its back. They are made here, as
 // a software driver spends a tenth of a second compiling shaders for its first glGenerateMipmap.
-void FillWithMipmaps(SDL_Texture* texture, const Bitmap& bitmap) {
+void FillWithMipmaps(SDL_Texture* texture, const DevicePicture& picture) {
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) ThrowVideoError("cannot fill a texture");
     Gl<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
-    FillLevelsFrom(0, ViewOf(bitmap));
+    auto& fill = Gl<decltype(glTexImage2D)>("glTexImage2D");
+    // The smallest first: the driver then makes room for all at once, and has nothing to move when they are first
+    // drawn.
+    for (int level = static_cast<int>(picture.levels.size()) - 1; level >= 0; --level) {
+        const Bitmap& bitmap = picture.levels[level];
+        fill(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+             bitmap.pixels.data());
+    }
     auto& set = Gl<decltype(glTexParameterf)>("glTexParameterf");
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(picture.levels.size() - 1));
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
@@ -125,18 +104,19 @@ public:
         _device = std::make_shared<Device>(device, presentsAside ? _window.get() : nullptr);
     }
 
-    std::unique_ptr<DeviceTexture> Upload(Bitmap bitmap, bool mipmaps) override {
+    std::unique_ptr<DeviceTexture> Upload(const DevicePicture& picture) override {
+        const Bitmap& bitmap = picture.levels.at(0);
+        const bool mipmaps = picture.HasMipmaps();
         // Mipmaps replace the storage that SDL makes, and it draws by fractions of the size, so a texel will do.
         const int width = mipmaps ? 1 : bitmap.width, height = mipmaps ? 1 : bitmap.height;
         SDL_Texture* handle = SDL_CreateTexture(_device->Use(), kBitmapFormat, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!handle) ThrowVideoError("cannot make a texture");
         auto texture = std::make_unique<SdlTexture>(_device, handle);
 
-        Premultiply(bitmap);
         SDL_SetTextureBlendMode(handle, PremultipliedBlend());
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
         if (mipmaps) {
-            FillWithMipmaps(handle, bitmap);
+            FillWithMipmaps(handle, picture);
         } else {
             SDL_UpdateTexture(handle, nullptr, bitmap.pixels.data(), Pitch(bitmap));
         }

@@ -7,6 +7,7 @@
 
 #include "base/maths.h"
 #include "platform/video/bitmap.h"
+#include "platform/video/device_picture.h"
 
 struct SDL_Window;
 
@@ -37,8 +38,7 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    // Mipmaps keep a picture smooth when it is drawn far smaller than it is.
-    virtual std::unique_ptr<DeviceTexture> Upload(Bitmap bitmap, bool mipmaps) = 0;
+    virtual std::unique_ptr<DeviceTexture> Upload(const DevicePicture& picture) = 0;
 
     // Paints the bars and clears the screen. Gives the screen's size in real pixels.
     virtual base::Vec2 Begin(base::Color background) = 0;

@@ -1,12 +1,15 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "engine/draw/canvas/canvas.h"
 #include "engine/draw/canvas/draw_list.h"
+#include "engine/draw/images/atlas_pages.h"
 #include "engine/draw/images/image.h"
 #include "engine/draw/images/sprite_renderer.h"
 #include "engine/draw/particles/particles.h"
 #include "support/fixtures/picture_test.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -239,10 +242,32 @@ TEST_F(Drawing, AWindowOfAnotherShapeShowsTheWholeScreenScaled) {
     EXPECT_THAT(picture.At(359, 639).ToColor(), IsNear(kBlue));
 }
 
+// A scene's first frame reads its pages side by side.
+TEST_F(Drawing, PagesFirstShownTogetherAllComeInAndABrokenOneStaysClear) {
+    const support::TempFolder folder;
+    const std::vector<Color> colours{kRed, kGreen, kBlue, kWhite, kRed, kGreen};
+    for (std::size_t page = 0; page <= colours.size(); ++page) {
+        const auto file = folder / (std::to_string(page) + ".png");
+        if (page < colours.size()) {
+            platform::WritePng(platform::Bitmap::Filled(40, 40, platform::Pixel::From(colours[page])), file);
+        } else {
+            base::ReplaceFile(file, "not a picture");
+        }
+        const Vec2 place{-300 + 100 * static_cast<float>(page), 0};
+        Box(Page(), kWhite, {50, 50}, place).sprite = MakeSprite(Global<AtlasPages>().Add(file, 40, 40));
+    }
+
+    Shoot();
+    for (std::size_t page = 0; page < colours.size(); ++page) {
+        EXPECT_THAT(At(-300 + 100 * static_cast<int>(page), 0), IsNear(colours[page])) << page;
+    }
+    EXPECT_THAT(At(-300 + 100 * static_cast<int>(colours.size()), 0), IsNear(kBlack));
+}
+
 // Drawing would wait for the last picture, and a press that comes meanwhile for the frame.
 TEST_F(Drawing, AFrameDrawsNothingWhileTheLastPictureIsStillBeingPresented) {
     struct SlowRenderer final : platform::Renderer {
-        std::unique_ptr<platform::DeviceTexture> Upload(platform::Bitmap, bool) override { return nullptr; }
+        std::unique_ptr<platform::DeviceTexture> Upload(const platform::DevicePicture&) override { return nullptr; }
         Vec2 Begin(Color) override {
             ++begun;
             return screen::kSize;

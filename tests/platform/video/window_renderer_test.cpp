@@ -29,7 +29,7 @@ TEST(WindowRenderer, DrawsRightAfterPresentingAndFreesTexturesWhilePresenting) {
 
     for (int frame = 0; frame < 30; ++frame) {
         const Pixel colour = colours[frame % colours.size()];
-        auto texture = renderer->Upload(Bitmap::Filled(4, 4, colour), frame % 2 == 0);
+        auto texture = renderer->Upload(PrepareForDevice(Bitmap::Filled(4, 4, colour), frame % 2 == 0));
         renderer->Begin(base::kBlack);
         renderer->Draw(texture.get(), Square({100, 100, 200, 200}), kScreen);
         const Bitmap picture = renderer->ReadPixels();

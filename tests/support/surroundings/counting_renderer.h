@@ -10,9 +10,9 @@ namespace support {
 class CountingRenderer final : public platform::Renderer {
 public:
     // Only atlas pages have mipmaps.
-    std::unique_ptr<platform::DeviceTexture> Upload(platform::Bitmap /*bitmap*/, bool mipmaps) override {
+    std::unique_ptr<platform::DeviceTexture> Upload(const platform::DevicePicture& picture) override {
         auto texture = std::make_unique<Counted>();
-        if (mipmaps) {
+        if (picture.HasMipmaps()) {
             ++pagesRead;
             texture->share = _share;
         }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "base/maths.h"
@@ -32,10 +33,20 @@ public:
     void SetPixels(platform::Bitmap bitmap);
 
     const platform::DeviceTexture& OnDevice(platform::Renderer& renderer) const;
+    // Reads the files of those not yet on the device side by side, and uploads each as soon as it is read.
+    static void ReadToDevice(std::span<const Texture* const> textures, platform::Renderer& renderer);
     // Drawing brings it back.
     void ReleaseFromDevice() { _onDevice.reset(); }
 
 private:
+    // Whether its file is yet to be read for the device.
+    bool IsUnread() const { return !_onDevice && !_bitmap && !_file.empty(); }
+    std::optional<platform::Bitmap> ReadFile() const;
+    // Safe on any thread, as it touches nothing of the texture's but the file.
+    std::optional<platform::DevicePicture> ReadForDevice() const;
+    void ReportUnreadable() const;
+    platform::DevicePicture PrepareForDevice() const;
+
     int _width = 0, _height = 0;
     // Empty once the pixels differ from the file's.
     std::filesystem::path _file;

@@ -18,7 +18,8 @@ struct RendererSource {
     std::function<platform::Renderer&()> get;
 };
 
-// Draws graphics, joining into one call the triangles that follow each other with one texture and clip.
+// Draws graphics, joining into one call the triangles that follow each other with one texture and clip. The calls
+// are made once all are known, so that the pictures that they are the first to show can be read side by side.
 class Painter {
 public:
     Painter(platform::Renderer& renderer, base::Color background) : _renderer(renderer) {
@@ -40,15 +41,28 @@ public:
             Select(triangle.texture, placed.clip);
             const bool additive = graphic.blend == Blend::Additive || triangle.blend == Blend::Additive;
             for (const Vertex* corner : corners) {
-                _batch.push_back(
+                _vertices.push_back(
                     {placed.toScreen(corner->position), corner->uv, Premultiplied(corner->color * tint, additive)});
             }
         }
     }
 
-    void Flush() {
-        if (!_batch.empty()) _renderer.Draw(_texture, _batch, _clip);
-        _batch.clear();
+    void Finish() {
+        std::vector<const Texture*> textures;
+        for (const Call& call : _calls) textures.push_back(call.texture);
+        std::erase(textures, nullptr);
+        Guarded([&] { Texture::ReadToDevice(textures, _renderer); });
+
+        const Texture* drawn = nullptr;
+        for (std::size_t call = 0; call < _calls.size(); ++call) {
+            const auto& [texture, clip, start] = _calls[call];
+            const std::size_t end = call + 1 < _calls.size() ? _calls[call + 1].start : _vertices.size();
+            Guarded([&] {
+                const platform::DeviceTexture* onDevice = texture ? &texture->OnDevice(_renderer) : nullptr;
+                if (texture && texture != std::exchange(drawn, texture)) Global<AtlasPages>().NoteDrawn(*texture);
+                _renderer.Draw(onDevice, std::span(_vertices).subspan(start, end - start), clip);
+            });
+        }
     }
 
 private:
@@ -68,19 +82,23 @@ private:
     }
 
     void Select(const Texture* texture, const base::Rect& clip) {
-        const platform::DeviceTexture* onDevice = texture ? &texture->OnDevice(_renderer) : nullptr;
-        if (onDevice != _texture || clip != _clip) Flush();
-        if (texture && onDevice != _texture) Global<AtlasPages>().NoteDrawn(*texture);
-        _texture = onDevice;
-        _clip = clip;
+        if (_calls.empty() || texture != _calls.back().texture || clip != _calls.back().clip) {
+            _calls.push_back({texture, clip, _vertices.size()});
+        }
     }
+
+    struct Call {
+        const Texture* texture;
+        base::Rect clip;
+        // Where its triangles begin.
+        std::size_t start;
+    };
 
     platform::Renderer& _renderer;
     base::Affine _screenToDevice;
     Mesh _mesh;
-    std::vector<platform::DeviceVertex> _batch;
-    const platform::DeviceTexture* _texture = nullptr;
-    base::Rect _clip;
+    std::vector<platform::DeviceVertex> _vertices;
+    std::vector<Call> _calls;
 };
 
 platform::Renderer& CurrentRenderer() {
@@ -94,7 +112,7 @@ platform::Renderer& PaintScene() {
     const Ref<Camera> camera = Camera::Main();
     Painter painter(renderer, camera ? camera->background : base::kBlack);
     for (const PlacedGraphic& placed : DrawList()) Guarded([&] { painter.Paint(placed); });
-    painter.Flush();
+    painter.Finish();
     Global<AtlasPages>().FinishFrame(renderer);
     return renderer;
 }

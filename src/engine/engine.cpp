@@ -31,7 +31,7 @@ void RaiseNotice(World& world, void (Component::*hook)(), const base::Signal<>& 
 Engine::Engine(platform::Host& host, const platform::GameOptions& options)
     : drawsEveryFrame(host.IsRealTime()), _services(SetGlobal(std::make_shared<Services>(host, options))) {
     // Art is read on threads of its own.
-    platform::GiveLargeBlocksBackAtOnce();
+    platform::SetUpTheHeap();
     Global<Resources>().SetFolder(options.resourceFolder);
     screen::SetRendererSource([this]() -> platform::Renderer& { return _services.Renderer(); });
     // A window that cannot be drawn in is a failure to start, not an error of every frame.

@@ -5,11 +5,11 @@
 
 namespace platform {
 
-// Blocks of a quarter of a megabyte or more, such as pictures being read, are then taken from the system and given
-// back as soon as they are freed. Else the allocator keeps them in the heap of the thread that took them, where other
-// threads cannot use them.
-inline void GiveLargeBlocksBackAtOnce() {
+// One heap for all threads, so that what one frees another can use. Blocks of a quarter of a megabyte or more, such
+// as pictures being read, are taken from the system and given back as soon as they are freed.
+inline void SetUpTheHeap() {
     constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 

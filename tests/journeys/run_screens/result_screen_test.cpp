@@ -150,6 +150,23 @@ TEST_F(ResultScreen, BoxesAndThenTheLevelUpReachTheWalletWidgets) {
     ExpectWalletShown();
 }
 
+TEST_F(ResultScreen, TheHeartsOfALevelAreKeptWhenTheGameIsKilledOnItsPopup) {
+    constexpr int kAp = 10, kLevelTwosHearts = 5;
+    KillAt([this] {
+        Begin([](auto& player) {
+            Cleared(player);
+            player.Exp = player.MaxExp() - 1;
+            player.Ap = kAp;
+        });
+        ClearSong();
+        StepUntil([] { return Shows("x " + std::to_string(kLevelTwosHearts)); });
+    });
+    Start();
+    AwaitLobby();
+    EXPECT_EQ(Saved().Level, 3);
+    EXPECT_EQ(Saved().Ap, kAp + kLevelTwosHearts) << "the run was opened without spending any";
+}
+
 TEST_F(ResultScreen, AnInterstitialComesOnceMorePlaysAreCountedThanTheRate) {
     constexpr int kRate = 6;
     Begin();

@@ -101,7 +101,7 @@ bool MissionPlayData::RouletteTurn() {
     const Reward prize = Spin(*spin);
     const Reward board = Stamp(*stamp);
     GameData::PlayerInfoData& player = DataManager::PlayerInfo();
-    // The day's first spin has none.
+    // No cool-down follows the day's first spin.
     if (player.AttendenceUseCount < SWUtility::KeyValueInfoUtility::GetValue<int>("ROULETTET_DAYLIMIT_COUNT") - 1)
         player.InitNextRouletUseTime();
     SaveAndReport({prize, board});

@@ -27,7 +27,7 @@ protected:
     }
     void FinishTurn() {
         Step(5);
-        StepUntil([this] { return !popup || popup->_closeBtnGroup->IsActiveInHierarchy(); });
+        StepUntil([this] { return !popup || Offers(kCloseRoulette); });
     }
     static const std::vector<AttendanceInfoCSVData>& Table() {
         return SWUtility::AttendenceUtility::AttendanceInfoTableData();

@@ -1,5 +1,7 @@
 #include "base/files.h"
 #include "engine/core/build.h"
+#include "engine/draw/canvas/draw_list.h"
+#include "engine/draw/screen/screen.h"
 #include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
 #include "lobby/wallet/top_bar.h"
@@ -7,6 +9,8 @@
 #include "play/result/next_song.h"
 #include "sdk/games/game_services.h"
 #include "services/ads/ad_manager.h"
+#include "ui/message/instance_message.h"
+#include "ui/message/instance_message_utility.h"
 
 namespace support {
 namespace {
@@ -244,6 +248,39 @@ TEST_F(ResultScreen, AHighlightPlaysAgainForAnAdvertisementInsteadOfAHeart) {
     Click("IngameMusicInfo::OnClickReturnToHome");
     StepUntilScene("Lobby");
     EXPECT_EQ(Saved().Ap, ap);
+}
+
+// The result's title, and the title and close button of the popups that open over it or the lobby.
+TEST_F(ResultScreen, AToastCoversNoTitleAndNoCloseButton) {
+    const auto expectUncovered = [this](std::string_view title, std::string_view close = {}) {
+        const Ref<Object> bubble = Find<SW::InstanceMessage>()->_uiGroup;
+        StepUntil([bubble] { return !bubble->IsActive(); });
+        SWUtility::InstanceMessageUtility::SetInstanceMessage("A notice of two lines,\\nas some are");
+        StepSeconds(0.5f);
+        base::Rect toast = engine::ScreenRect(*bubble);
+        toast.y = engine::screen::kHeight - toast.y - toast.height;
+        const auto texts = playtest::ShownTexts();
+        const auto shown = std::ranges::find(texts, title, &playtest::ShownText::text);
+        ASSERT_NE(shown, texts.end()) << title;
+        EXPECT_FALSE(shown->rect.Overlaps(toast)) << title;
+        if (close.empty()) return;
+        const auto buttons = playtest::ShownButtons();
+        const auto button = std::ranges::find(buttons, close, &playtest::ShownButton::name);
+        ASSERT_NE(button, buttons.end()) << close << " is out of reach";
+        EXPECT_FALSE(button->rect.Overlaps(toast)) << close;
+    };
+    Begin();
+    ClearSong();
+    Click("IngameResultUI::OnClickClearBonusAdClose");
+    StepUntilButton(kFreeRuby);
+    expectUncovered(SongRow(kSong).Title());
+    Click("IngameResultUI::OnClickMusicRanking");
+    expectUncovered("Ranking", "MusicRankingPop::OnClickClose");
+    Click("MusicRankingPop::OnClickClose");
+    Click(kToLobby);
+    AwaitLobby();
+    Click("MyLevel::OnClickLevel");
+    expectUncovered("Your level", "LevelInfoPop::OnClickClose");
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ protected:
 
     static SW::IngameResultUI& Screen() { return *Mode()._resultUI; }
     static int& PlayCount() { return SW::ADManager::Instance()->_playAdCount; }
+    // In the pixels of playtest's look, from the top left.
+    static base::Rect OnScreen(const Object& object) {
+        base::Rect rect = engine::ScreenRect(object);
+        rect.y = engine::screen::kHeight - rect.y - rect.height;
+        return rect;
+    }
     static void ExpectWalletShown() {
         EXPECT_EQ(Screen()._myAp->ShownCount(), Saved().Ap);
         EXPECT_EQ(Screen()._myGold->ShownCount(), Saved().Gold());
@@ -250,6 +256,27 @@ TEST_F(ResultScreen, AHighlightPlaysAgainForAnAdvertisementInsteadOfAHeart) {
     EXPECT_EQ(Saved().Ap, ap);
 }
 
+TEST_F(ResultScreen, TheCardNeverShowsAnEmptyBestAndTheExperienceRisesFromItsBar) {
+    Begin();
+    WaitForAds(Game());
+    StartRun(kSong);
+    Player().PlayToTheEnd();
+    while (!Offers(kTriple)) {
+        ASSERT_LT(Game().Frame(), 20'000) << "the card did not open";
+        Step();
+        ASSERT_THAT(Texts(), Not(Contains("-"))) << "at frame " << Game().Frame();
+    }
+    Click("IngameResultUI::OnClickClearBonusAdClose");
+    const Ref<SW::UI::CommonText> exp = Screen()._getExpText;
+    StepUntil([exp] { return exp->Owner().IsActive(); });
+    const auto texts = playtest::ShownTexts();
+    const auto gain = std::ranges::find(texts, exp->GetText(), &playtest::ShownText::text);
+    ASSERT_NE(gain, texts.end());
+    const base::Rect bar = OnScreen(Screen()._myLevels.front()->_gaugeImg->Owner());
+    EXPECT_NEAR(gain->rect.Center().y, bar.Center().y, gain->rect.height / 2) << "beside the bar, not the score above";
+    EXPECT_GE(gain->rect.x, bar.x + bar.width) << "not over the bar";
+}
+
 // The result's title, and the title and close button of the popups that open over it or the lobby.
 TEST_F(ResultScreen, AToastCoversNoTitleAndNoCloseButton) {
     const auto expectUncovered = [this](std::string_view title, std::string_view close = {}) {
@@ -257,8 +284,7 @@ TEST_F(ResultScreen, AToastCoversNoTitleAndNoCloseButton) {
         StepUntil([bubble] { return !bubble->IsActive(); });
         SWUtility::InstanceMessageUtility::SetInstanceMessage("A notice of two lines,\\nas some are");
         StepSeconds(0.5f);
-        base::Rect toast = engine::ScreenRect(*bubble);
-        toast.y = engine::screen::kHeight - toast.y - toast.height;
+        const base::Rect toast = OnScreen(*bubble);
         const auto texts = playtest::ShownTexts();
         const auto shown = std::ranges::find(texts, title, &playtest::ShownText::text);
         ASSERT_NE(shown, texts.end()) << title;

@@ -152,6 +152,8 @@ TEST_F(ResultScreen, BoxesAndThenTheLevelUpReachTheWalletWidgets) {
     Begin([](auto& player) {
         Cleared(player);
         player.Exp = player.MaxExp() - 1;
+        // Below the maximum of level 3 before the gains, and not after them.
+        player.Ap = SWUtility::PlayerLevelUtility::GetMaxAp(3) - 2;
     });
     StartRun(kSong);
     SW::PlayDataManager::Ingame().InGameResult({.musicIndex = kSong,
@@ -166,6 +168,7 @@ TEST_F(ResultScreen, BoxesAndThenTheLevelUpReachTheWalletWidgets) {
          {std::pair("BonusBoxOpenPopupUI", boxes + levelTwo), std::pair("LevelUpPopupUI", levelTwo)}) {
         StepUntilPopup(popup);
         EXPECT_EQ(Shown() + toCome, Wallet::Now()) << "granted, and still to come in, at " << popup;
+        EXPECT_FALSE(Screen()._myAp->_remainTimeGroup->IsActive()) << "no heart is due, at " << popup;
         StepUntil([&] {
             if (std::ranges::count(Popups(), popup) == 0) return true;
             Game().Back();

@@ -1,0 +1,22 @@
+#include <filesystem>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/surroundings/shell.h"
+#include "support/surroundings/temp_folder.h"
+
+namespace {
+
+// The tutorial's taps all come over silence or soft notes: each is found where the game placed it, and heard.
+TEST(TapLevels, RecordsTheTutorialInAutoPlayAndFindsEveryTapHeard) {
+    const support::TempFolder folder;
+    const support::ShellResult run =
+        support::RunShell(fmt::format("tap_levels --data-dir '{}' --network off --song 1", folder.Path().string()));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, testing::ContainsRegex(R"(\| ode_to_joy \| 1[0-9][0-9] \| 0 \| [0-9.]+ dB \|)"));
+    EXPECT_GT(std::filesystem::file_size(folder.Path() / "song1.wav"), 48000 * 4 * 45);
+}
+
+}  // namespace

@@ -19,4 +19,14 @@ TEST(TapLevels, RecordsTheTutorialInAutoPlayAndFindsEveryTapHeard) {
     EXPECT_GT(std::filesystem::file_size(folder.Path() / "song1.wav"), 48000 * 4 * 45);
 }
 
+// Song 20, the Prelude in C, is one line of eighths and sixteenths: each tap is heard over the notes that still ring
+// only while every sample falls fast after its attack.
+TEST(TapLevels, HearsEveryTapOfTheLongestRunOfOneLine) {
+    const support::TempFolder folder;
+    const support::ShellResult run =
+        support::RunShell(fmt::format("tap_levels --data-dir '{}' --network off --song 20", folder.Path().string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, testing::ContainsRegex(R"(\| prelude_in_c \| [0-9]+ \| 0 \| [0-9.]+ dB \|)"));
+}
+
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/core/build.h"
 #include "engine/draw/canvas/draw_list.h"
 #include "engine/draw/screen/screen.h"
-#include "engine/resources.h"
 #include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
 #include "lobby/wallet/top_bar.h"
@@ -11,6 +10,7 @@
 #include "play/result/next_song.h"
 #include "sdk/games/game_services.h"
 #include "services/ads/ad_manager.h"
+#include "support/driving/prepared_tables.h"
 #include "support/reading/wallet.h"
 #include "ui/message/instance_message.h"
 #include "ui/message/instance_message_utility.h"
@@ -49,10 +49,10 @@ protected:
     }
     // For `prepare`: box 2 then holds 10 gold and 1 AP, box 3 10 gold and 2 rubies.
     static void FixBoxRewards() {
-        Global<engine::Resources>().OverrideText("CSVData/BonusBoxReward",
-                                                 "Index,RewardType,Value,Min,Max\n"
-                                                 "int,BonusBoxRewardType,int,int,int\n"
-                                                 "2,Gold,10,0,0\n3,Ap,1,0,0\n4,Ruby,2,0,0\n");
+        OverrideTable("BonusBoxReward",
+                      "Index,RewardType,Value,Min,Max\n"
+                      "int,BonusBoxRewardType,int,int,int\n"
+                      "2,Gold,10,0,0\n3,Ap,1,0,0\n4,Ruby,2,0,0\n");
     }
     static Wallet Shown() {
         return {Screen()._myAp->ShownCount(), Screen()._myGold->ShownCount(), Screen()._myRuby->ShownCount()};

@@ -1,6 +1,9 @@
 #include "data/save/local_player_info_data.h"
 
+#include <algorithm>
+
 #include "data/lookups/music_info_utility.h"
+#include "data/lookups/player_level_utility.h"
 #include "data/player/data_manager.h"
 
 namespace SW {
@@ -136,6 +139,12 @@ void LocalPlayerInfoData::CheckTimes() const {
     GameData::PlayerInfoData scratch;
     CopyPlayerValues(*this, scratch);
     for (const auto& stored : _specialMusicInfoData._specialMusicInfos) stored.NextHighlightPlayTime();
+}
+
+void LocalPlayerInfoData::BringIntoRange() {
+    for (int* balance : {&Ap, &RealGold, &EventGold, &RealRuby, &EventRuby}) *balance = std::max(*balance, 0);
+    const int highest = SWUtility::PlayerLevelUtility::GetMaxLV();
+    Level = std::max(highest > 0 ? std::min(Level, highest) : Level, 1);
 }
 
 void LocalFriendInfoData::SaveDataUpdate() {

@@ -93,6 +93,8 @@ struct LocalPlayerInfoData : LocalBaseUserInfo {
     void DefaultData();
     // Throws std::out_of_range when a packed time is no date.
     void CheckTimes() const;
+    // Balances of at least 0, and a level that the level table has.
+    void BringIntoRange();
 
     void SaveMusicData() { MusicInfo.SaveDataUpdate(); }
     void LoadMusicData() const { MusicInfo.LoadDataUpdate(); }

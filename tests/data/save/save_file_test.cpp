@@ -22,7 +22,7 @@ constexpr std::string_view kHandWrittenSave = R"({
                                    "IsLike": true, "IsBonus": false, "RemainAdCount": 1}]},
     "UserId": 9007199254740993, "IsFirstLogin": true, "IsGetFBLoginReward": false, "IsFirstPurchase": true,
     "Exp": 9007199254740995, "Ap": 6, "LastApUpdateTime": -8584975396854775808,
-    "RealGold": -5, "EventGold": 50, "RealRuby": 8, "EventRuby": 9, "ADFreeRubyCount": 1, "NextADFreeRubyTime": 0,
+    "RealGold": 5, "EventGold": 50, "RealRuby": 8, "EventRuby": 9, "ADFreeRubyCount": 1, "NextADFreeRubyTime": 0,
     "_specialMusicInfoData": {"_specialMusicInfos": [{"MusicIndex": 4, "IsUnlock": true, "HighlightPlayCount": 0,
                                                       "NextHighlightPlayTimeBinary": 5250082658427387905}]},
     "AttendenceUseCount": 2, "NextAttendenceUseTime": -8585024446854775807, "NextRouletUseTime": -8585024410854775807,
@@ -63,7 +63,7 @@ TEST_F(SaveFileTest, AHandWrittenSaveComesBackDigitForDigitInAnyTimeZone) {
         OpenSsl("-out", kHandWrittenSave);
         EXPECT_FALSE(Save().LoadGameData());
         EXPECT_EQ(std::tuple(Player().UserID, Player().Gold(), Player().TotalStarCount()),
-                  std::tuple(9007199254740993, 45, 3));
+                  std::tuple(9007199254740993, 55, 3));
         EXPECT_EQ(Player().LastApUpdateTime.ToUniversalTime(), base::DateTime(2024, 1, 1));
         EXPECT_FALSE(Save().MigrationToTarget());
 
@@ -106,6 +106,8 @@ TEST_F(SaveFileTest, EveryUnreadableSaveIsKeptAsideAndANewPlayerStarts) {
         Encrypted(kHandWrittenSave).substr(0, 160),
         Encrypted("{broken"),
         Encrypted("[]"),
+        Encrypted("{}"),
+        Encrypted(R"({"_playerInfoData": null, "_missionInfo": {"_missionInfos": []}})"),
         Encrypted(R"({"_playerInfoData": {"Level": "high"}})"),
         Encrypted(R"({"_playerInfoData": {"Level": 9, "NextRouletUseTime": 4611686018427387903}})"),
         Encrypted(R"({"_playerInfoData": {"_specialMusicInfoData":
@@ -122,6 +124,23 @@ TEST_F(SaveFileTest, EveryUnreadableSaveIsKeptAsideAndANewPlayerStarts) {
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(unreadable));
     Save().SaveGameData();
     EXPECT_EQ(Stored().Level, 1);
+}
+
+TEST_F(SaveFileTest, ImpossibleNumbersAreBroughtIntoRangeOnReading) {
+    // The small level table ends at 4.
+    for (const auto [stored, loaded] : {std::pair{0, 1}, {-7, 1}, {-2147483648, 1}, {9, 4}, {3, 3}}) {
+        SCOPED_TRACE(stored);
+        base::ReplaceFile(SaveFile(), Encrypted(fmt::format(R"({{"_playerInfoData": {{"Level": {}, "Ap": -4,
+            "RealGold": -5, "EventGold": -1, "RealRuby": -2147483648, "EventRuby": -3, "Exp": 7}}}})",
+                                                            stored)));
+        EXPECT_FALSE(Save().LoadGameData());
+        EXPECT_EQ(std::tuple(Player().Level, Player().Ap, Player().Gold(), Player().Ruby(), Player().Exp),
+                  std::tuple(loaded, 0, 0, 0, 7));
+        Save().SaveGameData();
+        EXPECT_THAT(SavedJson(), HasSubstr(fmt::format(R"("Level":{},)", loaded)));
+        EXPECT_THAT(SavedJson(), HasSubstr(R"("Ap":0,"LastApUpdateTime":0,"RealGold":0,"EventGold":0,"RealRuby":0,)"
+                                           R"("EventRuby":0,)"));
+    }
 }
 
 TEST_F(SaveFileTest, NothingIsSavedBeforeTheTablesAndThePlayerAreLoaded) {

@@ -75,10 +75,10 @@ Routine Fetch(Download download) {
         if (cached && download.accept(*cached)) co_return download.onSuccess(*file);
     }
 
-    const auto transfer = engine::application::SendHttp({.url = download.url, .timeoutSeconds = kTimeoutSeconds});
-    co_await Until([transfer] { return transfer->IsDone() || transfer->body.size() > kLargestDownload; });
-    if (transfer->body.size() > kLargestDownload) {
-        transfer->Cancel();
+    const auto transfer = engine::application::SendHttp(
+        {.url = download.url, .timeoutSeconds = kTimeoutSeconds, .largestReply = kLargestDownload});
+    co_await Until([transfer] { return transfer->IsDone(); });
+    if (transfer->outcome == platform::HttpOutcome::TooLarge) {
         download.onFail(DownloadResult::DataProcessingError);
     } else if (!transfer->Succeeded()) {
         const bool wasAnswered = transfer->outcome == platform::HttpOutcome::ErrorStatus;

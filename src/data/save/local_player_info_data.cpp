@@ -33,6 +33,13 @@ void CopyTime(std::int64_t from, base::DateTime& to) {
     to = base::DateTime::FromBinary(from);
 }
 
+// Prices are paid from the real part, so it may fall below 0 while the event part covers it; the sum may not.
+void KeepBalanceAtLeastZero(int& real, int& event) {
+    if (std::int64_t{real} + event >= 0) return;
+    event = std::max(event, 0);
+    real = -event;
+}
+
 void CopyPlayerValues(const auto& from, auto& to) {
     to.Level = from.Level;
     to.IsFirstLogin = from.IsFirstLogin;
@@ -142,7 +149,9 @@ void LocalPlayerInfoData::CheckTimes() const {
 }
 
 void LocalPlayerInfoData::BringIntoRange() {
-    for (int* balance : {&Ap, &RealGold, &EventGold, &RealRuby, &EventRuby}) *balance = std::max(*balance, 0);
+    Ap = std::max(Ap, 0);
+    KeepBalanceAtLeastZero(RealGold, EventGold);
+    KeepBalanceAtLeastZero(RealRuby, EventRuby);
     const int highest = SWUtility::PlayerLevelUtility::GetMaxLV();
     Level = std::max(highest > 0 ? std::min(Level, highest) : Level, 1);
 }

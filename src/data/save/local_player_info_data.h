@@ -93,7 +93,8 @@ struct LocalPlayerInfoData : LocalBaseUserInfo {
     void DefaultData();
     // Throws std::out_of_range when a packed time is no date.
     void CheckTimes() const;
-    // Balances of at least 0, and a level that the level table has.
+    // Gold, rubies and AP of at least 0 (a real part may still be a debt that the event part covers), and a level that
+    // the level table has.
     void BringIntoRange();
 
     void SaveMusicData() { MusicInfo.SaveDataUpdate(); }

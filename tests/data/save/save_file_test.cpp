@@ -22,7 +22,7 @@ constexpr std::string_view kHandWrittenSave = R"({
                                    "IsLike": true, "IsBonus": false, "RemainAdCount": 1}]},
     "UserId": 9007199254740993, "IsFirstLogin": true, "IsGetFBLoginReward": false, "IsFirstPurchase": true,
     "Exp": 9007199254740995, "Ap": 6, "LastApUpdateTime": -8584975396854775808,
-    "RealGold": 5, "EventGold": 50, "RealRuby": 8, "EventRuby": 9, "ADFreeRubyCount": 1, "NextADFreeRubyTime": 0,
+    "RealGold": -5, "EventGold": 50, "RealRuby": 8, "EventRuby": 9, "ADFreeRubyCount": 1, "NextADFreeRubyTime": 0,
     "_specialMusicInfoData": {"_specialMusicInfos": [{"MusicIndex": 4, "IsUnlock": true, "HighlightPlayCount": 0,
                                                       "NextHighlightPlayTimeBinary": 5250082658427387905}]},
     "AttendenceUseCount": 2, "NextAttendenceUseTime": -8585024446854775807, "NextRouletUseTime": -8585024410854775807,
@@ -63,7 +63,7 @@ TEST_F(SaveFileTest, AHandWrittenSaveComesBackDigitForDigitInAnyTimeZone) {
         OpenSsl("-out", kHandWrittenSave);
         EXPECT_FALSE(Save().LoadGameData());
         EXPECT_EQ(std::tuple(Player().UserID, Player().Gold(), Player().TotalStarCount()),
-                  std::tuple(9007199254740993, 55, 3));
+                  std::tuple(9007199254740993, 45, 3));
         EXPECT_EQ(Player().LastApUpdateTime.ToUniversalTime(), base::DateTime(2024, 1, 1));
         EXPECT_FALSE(Save().MigrationToTarget());
 
@@ -141,6 +141,12 @@ TEST_F(SaveFileTest, ImpossibleNumbersAreBroughtIntoRangeOnReading) {
         EXPECT_THAT(SavedJson(), HasSubstr(R"("Ap":0,"LastApUpdateTime":0,"RealGold":0,"EventGold":0,"RealRuby":0,)"
                                            R"("EventRuby":0,)"));
     }
+    // A real part below 0 is what an unlock leaves while the event part covers it.
+    base::ReplaceFile(SaveFile(), Encrypted(R"({"_playerInfoData": {"Level": 1, "RealGold": -50, "EventGold": 60,
+                                                "RealRuby": -3, "EventRuby": 1}})"));
+    Save().LoadGameData();
+    EXPECT_EQ(std::tuple(Player().RealGold, Player().Gold(), Player().RealRuby, Player().EventRuby, Player().Ruby()),
+              std::tuple(-50, 10, -1, 1, 0));
 }
 
 TEST_F(SaveFileTest, NothingIsSavedBeforeTheTablesAndThePlayerAreLoaded) {

@@ -1,11 +1,10 @@
 #include "engine/application.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <string_view>
 
 #include "base/console.h"
+#include "base/text/strings.h"
 #include "engine/core/globals.h"
 #include "engine/services.h"
 
@@ -19,9 +18,8 @@ Services& Running() {
 }
 
 bool HasScheme(std::string_view address, std::string_view scheme) {
-    const auto sameLetter = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
     return address.size() > scheme.size() && address[scheme.size()] == ':' &&
-           std::ranges::equal(address.substr(0, scheme.size()), scheme, sameLetter);
+           base::EqualsIgnoringCase(address.substr(0, scheme.size()), scheme);
 }
 
 // The desktop hands an address to whatever program claims its scheme, so only these reach it.

@@ -8,6 +8,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "base/text/strings.h"
+
 namespace platform {
 namespace {
 
@@ -35,9 +37,7 @@ bool HasScheme(std::string_view url) {
 
 bool IsSecure(std::string_view url) {
     constexpr std::string_view kSecure = "https:";
-    return url.size() >= kSecure.size() &&
-           std::ranges::equal(url.substr(0, kSecure.size()), kSecure,
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return base::EqualsIgnoringCase(url.substr(0, kSecure.size()), kSecure);
 }
 
 bool IsWellFormed(const HttpRequest& request) {

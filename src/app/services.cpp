@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/core/globals.h"
 #include "frame/logging/common_debug.h"
+#include "play/sound/sound_manager_effects.h"
 #include "sdk/ads/local_advertisements.h"
 #include "sdk/analytics/local_analytics.h"
 #include "sdk/cloud/local_cloud_store.h"
@@ -16,6 +17,7 @@
 namespace app {
 
 void InstallServices() {
+    engine::SetGlobal<SW::SoundEffectPlayer>(std::make_shared<SW::SoundManagerEffects>());
     const std::filesystem::path& data = engine::application::DataFolder();
     sdk::Install<sdk::Advertisements>(std::make_shared<sdk::LocalAdvertisements>()).showCard = &SW::ShowAdCard;
     sdk::Install<sdk::Analytics>(std::make_shared<sdk::LocalAnalytics>(

@@ -1,10 +1,12 @@
 #include "base/files.h"
+#include "base/text/format.h"
 #include "data/lookups/player_level_utility.h"
 #include "engine/core/build.h"
 #include "engine/draw/canvas/draw_list.h"
 #include "engine/draw/screen/screen.h"
 #include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
+#include "lobby/level_up/level_up_popup_ui.h"
 #include "lobby/wallet/top_bar.h"
 #include "play/result/ingame_result_ui.h"
 #include "play/result/next_song.h"
@@ -197,6 +199,26 @@ TEST_F(ResultScreen, TheHeartsOfALevelAreKeptWhenTheGameIsKilledOnItsPopup) {
     AwaitLobby();
     EXPECT_EQ(Saved().Level, 3);
     EXPECT_EQ(Saved().Ap, kAp + kLevelTwosHearts) << "the run was opened without spending any";
+}
+
+// From the level-up popup's first picture on, its wallet is without the level's rewards, which then fly in.
+TEST_F(ResultScreen, TheLevelUpsWalletNeverShowsItsRewardsBeforeTheyComeIn) {
+    Begin([](auto& player) {
+        Cleared(player);
+        player.Exp = player.MaxExp() - 1;
+    });
+    ClearSong();
+    StepUntil([] { return static_cast<bool>(Find<SW::LevelUpPopupUI>()); });
+    const Ref<SW::LevelUpPopupUI> popup = Find<SW::LevelUpPopupUI>();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(popup->_myAP->_countTxt->GetText(),
+                  std::to_string(Saved().Ap - SWUtility::PlayerLevelUtility::GetRewardAp(2)))
+            << "at frame " << frame;
+        EXPECT_EQ(popup->_myGold->_countTxt->GetText(),
+                  base::ToString(Saved().Gold() - SWUtility::PlayerLevelUtility::GetRewardCoin(2), "n0"))
+            << "at frame " << frame;
+        Step();
+    }
 }
 
 TEST_F(ResultScreen, TheBoxesOfARunAreKeptWhenTheGameIsKilledOnTheirPopup) {

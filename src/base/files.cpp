@@ -35,6 +35,10 @@ private:
     throw RefusedFile(fmt::format("{} is refused: {}", file.string(), why));
 }
 
+[[noreturn]] void RefuseLarger(const std::filesystem::path& file, std::uintmax_t maxSize) {
+    Refuse(file, fmt::format("it is larger than {} bytes", maxSize));
+}
+
 [[noreturn]] void CannotRead(const std::filesystem::path& file) {
     throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
 }
@@ -50,7 +54,7 @@ std::string ReadAtMost(const Descriptor& open, const std::filesystem::path& file
         if (read == 0) return bytes;
         bytes.append(chunk.data(), static_cast<std::size_t>(read));
     }
-    Refuse(file, fmt::format("it is larger than {} bytes", maxSize));
+    RefuseLarger(file, maxSize);
 }
 
 }  // namespace
@@ -76,9 +80,7 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, st
     struct stat facts{};
     if (fstat(open.Get(), &facts) != 0) CannotRead(file);
     if (!S_ISREG(facts.st_mode)) Refuse(file, "it is not a regular file");
-    if (static_cast<std::uintmax_t>(facts.st_size) > maxSize) {
-        Refuse(file, fmt::format("it is larger than {} bytes", maxSize));
-    }
+    if (static_cast<std::uintmax_t>(facts.st_size) > maxSize) RefuseLarger(file, maxSize);
     return ReadAtMost(open, file, maxSize);
 }
 

@@ -15,6 +15,7 @@
 #include "play/mode/lane_keys.h"
 #include "play/notes/guitar_note_base.h"
 #include "play/scene/ingame_scene.h"
+#include "ui/text/common_text.h"
 
 namespace playtest {
 namespace {
@@ -47,7 +48,9 @@ std::vector<ShownText> ShownTexts() {
     for (const engine::PlacedGraphic& placed : engine::DrawList()) {
         const auto text = placed.graphic.As<engine::Text>();
         if (!text || text->GetText().empty() || !placed.IsVisible()) continue;
-        texts.push_back({text->GetText(), FromTopLeft(placed.ScreenRect()), text->IsClipped(), text->LacksGlyphs(),
+        const auto common = placed.graphic.As<SW::UI::CommonText>();
+        const bool clipped = text->IsClipped() || (common && common->IsCutShort());
+        texts.push_back({text->GetText(), FromTopLeft(placed.ScreenRect()), clipped, text->LacksGlyphs(),
                          text->style.size, text->FittedSize()});
     }
     return texts;

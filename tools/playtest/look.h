@@ -16,7 +16,7 @@ namespace playtest {
 struct ShownText {
     std::string text;
     base::Rect rect;
-    // It does not fit its box.
+    // It does not fit its box, or was cut short with an ellipsis.
     bool clipped = false;
     bool lacksGlyphs = false;
     // In pixels: as its style asks, and after shrinking to fit.

@@ -13,7 +13,7 @@ namespace {
 
 // Neither instrument has anything to say above 16 kHz.
 constexpr int kSampleRate = 32000;
-constexpr float kSampleLevelDb = -20;
+constexpr float kSampleLevelDb = -23;
 constexpr float kSamplePeak = 0.45f;
 
 constexpr int kLowestMelodyPitch = 36;
@@ -33,6 +33,11 @@ float RingingSeconds(int pitch) {
 float EarlyFallDb(int pitch) {
     return std::lerp(6.0f, 12.0f, HeightOf(pitch));
 }
+
+// A string's sound falls fast just after it is struck and then rings on, so that the next note stands out above it.
+// The level above is that of the first 150 ms after this fall, which leaves the attack's peak where it was before.
+constexpr float kStrikeFallDb = 12;
+constexpr double kStrikeSeconds = 0.15;
 
 // How far the fundamental lies above the pitch, from the turn of its phase between overlapping windows.
 double CentsSharp(const Take& mono, int pitch) {
@@ -74,6 +79,7 @@ Take RenderSample(Synthesiser& synthesiser, const SW::SampleInfo& sample) {
     TrimToAttack(take);
     ShapeDecay(take, EarlyFallDb(sample.pitch));
     FadeOutAt(take, seconds, seconds);
+    StrikeDecay(take, kStrikeFallDb, kStrikeSeconds);
     Normalise(take, kSampleLevelDb, kSamplePeak);
     return take;
 }

@@ -86,6 +86,16 @@ void ShapeDecay(Take& take, float fallDb) {
     }
 }
 
+void StrikeDecay(Take& take, float fallDb, double seconds) {
+    // The sum of a part that dies within `seconds` and one that rings on bends without a corner.
+    const double ringing = std::pow(10.0, -fallDb / 20.0);
+    const double perFrame = std::exp(-3 / (seconds * take.sampleRate));
+    double dying = 1 - ringing;
+    for (std::size_t frame = 0; frame < take.Frames(); ++frame, dying *= perFrame) {
+        ScaleFrame(take, frame, static_cast<float>(ringing + dying));
+    }
+}
+
 void FadeOutAt(Take& take, double seconds, double fadeSeconds) {
     take.samples.resize(take.FramesIn(seconds) * take.channels);
     const std::size_t fadeFrames = std::min(take.FramesIn(fadeSeconds), take.Frames());

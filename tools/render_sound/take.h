@@ -22,6 +22,9 @@ Take MixToMono(const Take& stereo);
 void TrimToAttack(Take& take);
 // Bends the take's own decay toward a fall of so many dB in its first half second.
 void ShapeDecay(Take& take, float fallDb);
+// Lets the attack stand above the tail, as a plucked or struck string does: the take falls by so many dB more, most of
+// it within `seconds`, and then keeps its own decay.
+void StrikeDecay(Take& take, float fallDb, double seconds);
 // Cuts the take to a length, and fades the last part of that to silence.
 void FadeOutAt(Take& take, double seconds, double fadeSeconds);
 // Cuts the take to a length and lets the rest ring on over its beginning, which leaves a loop without a seam.

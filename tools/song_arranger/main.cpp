@@ -9,6 +9,7 @@
 
 #include "base/files.h"
 #include "play/midi/converter/guitar_converter.h"
+#include "song_arranger/accents.h"
 #include "song_arranger/midi_writer.h"
 #include "song_arranger/tiles.h"
 
@@ -38,9 +39,8 @@ std::vector<Note> PreviewMusic(const Score& score) {
     return notes;
 }
 
-std::vector<Note> MusicWithMarks(const Score& score) {
+std::vector<Note> MusicWithMarks(const Score& score, const std::vector<Row>& rows) {
     std::vector<Note> notes = Music(score);
-    const std::vector<Row> rows = LayTiles(score);
     for (const Row& row : rows) {
         const int velocity =
             row.IsLong() ? GuitarConverter::LONG_NOTE_VELOCITY_MAX : GuitarConverter::NORMAL_NOTE_VELOCITY_MAX;
@@ -69,11 +69,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const songs::Score score = songs::ReadScore(argv[1]);
+        songs::Score score = songs::ReadScore(argv[1]);
+        const std::vector<songs::Row> rows = songs::LayTiles(score);
+        songs::AccentAccompanimentTaps(score, rows);
         const auto write = [&](const char* file, std::vector<songs::Note> notes) {
             base::ReplaceFile(file, songs::WriteMidi(std::move(notes), score.microsecondsPerQuarter, score.program));
         };
-        write(argv[2], songs::MusicWithMarks(score));
+        write(argv[2], songs::MusicWithMarks(score, rows));
         write(argv[3], songs::PreviewMusic(score));
     } catch (const std::exception& error) {
         fmt::print(stderr, "song_arranger: {}: {}\n", argv[1], error.what());

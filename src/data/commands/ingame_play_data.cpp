@@ -87,7 +87,9 @@ short IngamePlayData::InGameResult(const FinishedRun& run) {
                       values.preExp, maxExp, values.getExp);
     if (!run.isHighLightPlay) {
         values.isNewRecord = RecordRun(player.MusicInfo, run);
+        // The levels' rewards are saved with the levels, so that no kill can part them.
         player.ChangeWallet(Currency::Gold, run.getBonus + values.levelUpRewardGold);
+        player.ChangeWallet(Currency::Ap, values.levelUpRewardAp);
         OffLineDataManager::Instance().SaveGameData();
     }
     SendParameterCallback(INGAME::GAME_RESULT, std::move(values));

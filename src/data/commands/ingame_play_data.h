@@ -35,7 +35,7 @@ struct IngameResultValues {
     bool isTutorial = false;
     bool isNewRecord = false;
     bool isLevelUp = false;
-    // The rewards of the levels left behind. The gold is granted already; the AP is the level-up screen's to grant.
+    // The rewards of the levels left behind, both granted already; the level-up screen shows them coming in.
     int levelUpRewardGold = 0;
     int levelUpRewardAp = 0;
     std::vector<int> getBonusBoxList;

@@ -8,6 +8,7 @@
 #include "data/lookups/music_info_utility.h"
 #include "data/lookups/shop_info_utility.h"
 #include "data/player/data_manager.h"
+#include "data/records/remaining_time.h"
 #include "data/save/off_line_data_manager.h"
 #include "frame/utility/global_value_utility.h"
 #include "play/sound/sound_manager_entry_extension.h"
@@ -129,6 +130,21 @@ short LobbyPlayData::PlayGameUseAP() {
     DataManager::PlayerInfo().ChangeWallet(Currency::Ap, -1);
     SWUtility::GlobalValueUtility::IsApSpentForNextPlay() = true;
     return PlayDataResultProcess(LOBBY::PLAY_GAME_USE_AP);
+}
+
+ApRefill LobbyPlayData::ChargeDueAP(ApCharge kind) {
+    GameData::PlayerInfoData& player = DataManager::PlayerInfo();
+    ApRefill refill;
+    if (kind == ApCharge::CatchUp) {
+        const int due = player.GetChargedAPCount();
+        refill.charged = std::clamp(player.MaxAP() - player.Ap, 0, std::max(0, due));
+        player.ChangeWallet(Currency::Ap, refill.charged);
+        refill.untilNext = TimeUntil(player.LastApUpdateTime);
+    } else {
+        refill.untilNext = player.NextAPRemaindTime([&refill] { refill.charged = 1; });
+    }
+    if (refill.charged > 0) OffLineDataManager::Instance().SaveGameData();
+    return refill;
 }
 
 short LobbyPlayData::ChangeNetworkState(platform::Reachability state) {

@@ -4,10 +4,20 @@
 
 #include <string>
 
+#include "base/time/date_time.h"
 #include "data/commands/play_data_manager.h"
 #include "platform/host/device.h"
 
 namespace SW {
+
+// The points of AP that fell due while nothing counted (the catch-up), or the one due by now.
+enum class ApCharge { CatchUp, Live };
+
+// What a refill charged, and the wait for the next point.
+struct ApRefill {
+    int charged = 0;
+    base::TimeSpan untilNext;
+};
 
 class LobbyPlayData : public BasePlayData {
 public:
@@ -27,6 +37,9 @@ public:
     short AdFreeRubyGranted();
     // Has no lower bound and does not save: the start of the run does.
     short PlayGameUseAP();
+    // The refill of AP, of which the AP widget only shows the outcome: charges what is due, up to the maximum, moves
+    // the next charge time on, and saves when it charged.
+    ApRefill ChargeDueAP(ApCharge kind);
 
     // These only tell the listeners. An unreachable network is reported, as kResultRefused.
     short ChangeNetworkState(platform::Reachability state);

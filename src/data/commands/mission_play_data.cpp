@@ -68,22 +68,45 @@ const MissionCSVData* MissionPlayData::GetMissionInfo(int category) {
     return row;
 }
 
-void MissionPlayData::MissionComplete(int category) {
-    CommonDebug::Logf("MissionComplete Start {0}", category);
+GameData::MissionInfoData* MissionPlayData::UsableMission(int category) {
     GetMissionInfo(category);
     GameData::MissionInfoData& mission = FindOrRestoreMission(category);
+    if (const int remaining = mission.RemainCount(); remaining <= 0) {
+        SWUtility::MessageBoxUtility::MessageBoxConfirmCancel(base::Format("mission RemainCount {0}", remaining), {});
+        return nullptr;
+    }
+    return &mission;
+}
 
+void MissionPlayData::MissionComplete(int category) {
+    CommonDebug::Logf("MissionComplete Start {0}", category);
     const auto kind = static_cast<MissionCategory>(category);
     if (kind == MissionCategory::DailyRewardRoulette || kind == MissionCategory::DailyRewardLogin) {
-        if (const int remaining = mission.RemainCount(); remaining <= 0) {
-            SWUtility::MessageBoxUtility::MessageBoxConfirmCancel(base::Format("mission RemainCount {0}", remaining),
-                                                                  {});
-            return;
-        }
-        mission.RewaredDt = base::DateTimeOffset::Now();
-        kind == MissionCategory::DailyRewardRoulette ? Spin(mission) : Stamp(mission);
+        GameData::MissionInfoData* mission = UsableMission(category);
+        if (!mission) return;
+        SaveAndReport({kind == MissionCategory::DailyRewardRoulette ? Spin(*mission) : Stamp(*mission)});
+    } else {
+        GetMissionInfo(category);
     }
     PlayDataResultProcess(MISSION::GET_MISSION);
+}
+
+bool MissionPlayData::RouletteTurn() {
+    CommonDebug::Log("RouletteTurn Start");
+    GameData::MissionInfoData* spin = UsableMission(static_cast<int>(MissionCategory::DailyRewardRoulette));
+    GameData::MissionInfoData* stamp =
+        spin ? UsableMission(static_cast<int>(MissionCategory::DailyRewardLogin)) : nullptr;
+    if (!stamp) return false;
+
+    const Reward prize = Spin(*spin);
+    const Reward board = Stamp(*stamp);
+    GameData::PlayerInfoData& player = DataManager::PlayerInfo();
+    // No cool-down follows the day's first spin.
+    if (player.AttendenceUseCount < SWUtility::KeyValueInfoUtility::GetValue<int>("ROULETTET_DAYLIMIT_COUNT") - 1)
+        player.InitNextRouletUseTime();
+    SaveAndReport({prize, board});
+    PlayDataResultProcess(MISSION::GET_MISSION);
+    return true;
 }
 
 void MissionPlayData::RemindOfNextCycle(base::TimeSpan wait) {
@@ -95,25 +118,29 @@ void MissionPlayData::RemindOfNextCycle(base::TimeSpan wait) {
                                            GetDescription("PUSH_ROULETTE_MSG"), wait.TotalSeconds(), /*repeats=*/false);
 }
 
-void MissionPlayData::Spin(const GameData::MissionInfoData& mission) {
+MissionPlayData::Reward MissionPlayData::Spin(GameData::MissionInfoData& mission) {
+    mission.RewaredDt = base::DateTimeOffset::Now();
     const auto result = SWUtility::AttendenceUtility::GenerateRewardCompleteDailyRoulette(mission);
     GrantReward(result);
-    SaveAndReport(MISSION::ROULET_MISSON_COMPLETE, result.RewardId);
+    return {MISSION::ROULET_MISSON_COMPLETE, result.RewardId};
 }
 
-void MissionPlayData::Stamp(GameData::MissionInfoData& mission) {
+MissionPlayData::Reward MissionPlayData::Stamp(GameData::MissionInfoData& mission) {
+    mission.RewaredDt = base::DateTimeOffset::Now();
     const auto result = SWUtility::AttendenceUtility::GenerateRewardCompleteDailyLogin(mission);
     ++mission.ProcessStep;
     if (mission.RemainCount() <= 0) CloseCycle();
     GrantReward(result);
     DataManager::PlayerInfo().SetAttendenceUseCount(mission.RemainCount());
-    SaveAndReport(MISSION::ATTANDENCE_MISSON_COMPLETE, result.RewardId);
+    return {MISSION::ATTANDENCE_MISSON_COMPLETE, result.RewardId};
 }
 
-void MissionPlayData::SaveAndReport(MISSION minor, int rewardId) {
+void MissionPlayData::SaveAndReport(std::initializer_list<Reward> rewards) {
     OffLineDataManager::Instance().SaveGameData();
-    SendParameterCallback(minor, rewardId);
-    PlayDataResultProcess(minor);
+    for (const auto& [minor, rewardId] : rewards) {
+        SendParameterCallback(minor, rewardId);
+        PlayDataResultProcess(minor);
+    }
 }
 
 }  // namespace SW

@@ -18,13 +18,24 @@ public:
     const MissionCSVData* GetMissionInfo(int category);
     // Spins the roulette (DailyRewardRoulette) or stamps the board (DailyRewardLogin), grants the reward and saves.
     void MissionComplete(int category);
+    // One turn of the roulette: the spin and the stamp that it earns, with both rewards, the spin used up and, after
+    // the day's first, the cool-down, in one save, so that no kill can pay a spin twice. Then reports the spin and
+    // the stamp. False, having done nothing, when no spin is left.
+    bool RouletteTurn();
     // Schedules the notification that the attendance board has opened again.
     static void RemindOfNextCycle(base::TimeSpan wait);
 
 private:
-    void Spin(const GameData::MissionInfoData& mission);
-    void Stamp(GameData::MissionInfoData& mission);
-    void SaveAndReport(MISSION minor, int rewardId);
+    struct Reward {
+        MISSION minor;
+        int rewardId;
+    };
+
+    // The mission of the category after the day's reset, or null, having said so, when it has nothing left to give.
+    GameData::MissionInfoData* UsableMission(int category);
+    Reward Spin(GameData::MissionInfoData& mission);
+    Reward Stamp(GameData::MissionInfoData& mission);
+    void SaveAndReport(std::initializer_list<Reward> rewards);
 };
 
 }  // namespace SW

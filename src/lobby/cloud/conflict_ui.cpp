@@ -16,7 +16,7 @@ void ConflictItem::Init(int index, Callback<int> onSelect) {
 void ConflictItem::Show(std::string userId, const SaveSummary& save) {
     UserID = std::move(userId);
     _userIdText->SetText(UserID);
-    _column.Show(save, SWUtility::LanguageUtility::GetDescription("LEVEL_00"), "{0:n0}");
+    _column.Show(save, SWUtility::LanguageUtility::GetDescription("LEVEL_00"));
 }
 
 void ConflictItem::UpdateSelect(bool isSelected) {

@@ -23,7 +23,7 @@ using SWUtility::MessageBoxUtility::MessageBoxConfirmCancel;
 constexpr float kUploadTimeoutSeconds = 30;
 
 void ShowSave(const SaveColumn& column, const SaveSummary& save) {
-    column.Show(save, "Lv.{0}", "{0}");
+    column.Show(save, "Lv.{0}");
 }
 
 std::optional<LocalGameData> LoadCloudCopy() {

@@ -17,7 +17,8 @@ struct SaveColumn {
     std::array<Ref<UI::CommonText>, 4> counts;
 
     // `levelFormat` has the level as its item 0.
-    void Show(const SaveSummary& save, std::string_view levelFormat, std::string_view countFormat) const;
+    // The counts are grouped by thousands, as the top bar writes them.
+    void Show(const SaveSummary& save, std::string_view levelFormat) const;
     void ShowNone() const;
 };
 

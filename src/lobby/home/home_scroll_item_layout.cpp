@@ -62,7 +62,7 @@ void AddFeaturedRow(HomeScrollItem& cell) {
         .preview = BIND(cell, HomeScrollItem::OnClickPreviewMusicPlay),
         .highlight = BIND(cell, HomeScrollItem::OnClickAdVideoPlay, ADLocationType::AD_HIGHLIGHT_PLAY),
         .unlock = BIND(cell, HomeScrollItem::OnClickUnlock)};
-    cell._specialCard = Put(RowLook(cell, HomeListType::SpecialMusic), Stretch(), BuildSpecialSongCard(actions));
+    cell._specialCard = Put(RowLook(cell, HomeListType::SpecialMusic), Stretch(), BuildSpecialSongCard(actions, 1));
     cell._sfListBgSprites = {engine::LoadSprite("home/featured/guitar"), engine::LoadSprite("home/featured/piano")};
 }
 

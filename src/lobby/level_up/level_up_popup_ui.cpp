@@ -69,6 +69,7 @@ Routine LevelUpPopupUI::RewardPage() {
     const int level = DataManager::PlayerInfo().Level;
     _myLevel->SetLvUI(level, DataManager::PlayerInfo().Exp);
     _myGold->SetUI(DataManager::PlayerInfo().Gold() - _rewardGold, false);
+    _myAP->SetUI(DataManager::PlayerInfo().Ap - _rewardAp, false);
     _levelText->SetText(std::to_string(level));
     ShowAmounts();
     _groupSkeleton->Owner().SetActive(true);
@@ -101,8 +102,10 @@ void LevelUpPopupUI::OnClickAD() {
     OfferRewardedAd(*this, RewardAdType::LevelUp, BIND(this, LevelUpPopupUI::DoubleRewards), Tie(this, declined));
 }
 
+// The first share of each came with the run's result.
 void LevelUpPopupUI::DoubleRewards() {
     DataManager::PlayerInfo().ChangeWallet(Currency::Gold, std::max(0, _rewardGold));
+    DataManager::PlayerInfo().ChangeWallet(Currency::Ap, std::max(0, _rewardAp));
     _rewardGold *= 2;
     _rewardAp *= 2;
     _isAdReward = true;
@@ -115,15 +118,6 @@ void LevelUpPopupUI::DoubleRewards() {
 void LevelUpPopupUI::EndRewardPage() {
     _adWaitFlag = false;
     _adButton->SetActive(false);
-    GrantAp();
-}
-
-void LevelUpPopupUI::GrantAp() {
-    if (_rewardAp <= _grantedAp) return;
-    const int owed = _rewardAp - _grantedAp;
-    _grantedAp = _rewardAp;
-    DataManager::PlayerInfo().ChangeWallet(Currency::Ap, owed);
-    OffLineDataManager::Instance().SaveGameData();
 }
 
 Routine LevelUpPopupUI::PointAnimation(int gold, int ap) {
@@ -202,7 +196,6 @@ void LevelUpPopupUI::ClosePopUp(bool isUnconditional) {
 void LevelUpPopupUI::Close() {
     if (!IsShown()) return;
     StopAllRoutines();
-    GrantAp();
     HideAtOnce();
     _onCloseCallback(_rewardAp, _rewardGold, _isAdReward);
 }

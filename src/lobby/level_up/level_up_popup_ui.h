@@ -31,16 +31,13 @@ public:
         Ref<UI::CommonText> moverText;
     };
 
-    // The run has granted the gold already; the AP is granted here.
+    // The run has granted both rewards already; the popup shows them coming in, and its advertisement doubles them.
     void Open(int rewardGold, int rewardAp, CloseCallback onClose);
     void OnClickClose();
     void OnClickNext() { Close(); }
     void OnClickAD();
     void ClosePopUp(bool isUnconditional) override;
     void Close();
-
-    void OnDestroy() override { GrantAp(); }
-    void OnQuit() override { GrantAp(); }
 
     Ref<Object> _closeButton;
     Ref<Object> _adButton;
@@ -75,8 +72,6 @@ private:
     void ShowAmounts() const;
     void DoubleRewards();
     void EndRewardPage();
-    // Adds what is still owed of the AP reward.
-    void GrantAp();
     Routine PointAnimation(int gold, int ap);
     void FadeInPoints(const RewardParts& reward, int amount) const;
     void RaisePoints(const RewardParts& reward) const;
@@ -90,7 +85,6 @@ private:
     bool _isAdReward = false;
     // The reward page waits for the player's decision.
     bool _adWaitFlag = false;
-    int _grantedAp = 0;
     bool _isValidClose = false;
     PressLock _btnOneTimePushCheck;
     CloseCallback _onCloseCallback;

@@ -69,7 +69,7 @@ Ref<Object> BuildSpecialCell(Ref<MusicSpecialScrollController> list) {
         .highlight = BIND(cell, MusicSpecialScrollItem::OnClickAdVideoPlay),
         .unlock = BIND(cell, MusicSpecialScrollItem::OnClickUnlock),
     };
-    cell._card = AddCard(cell, BuildSpecialSongCard(actions));
+    cell._card = AddCard(cell, BuildSpecialSongCard(actions, 2));
     return cell.Owner();
 }
 

@@ -1,12 +1,9 @@
 // One turn of the roulette: the spin, its prize, the stamp and the stamp's reward.
-#include <utility>
-
 #include "base/random.h"
 #include "base/text/format.h"
 #include "data/commands/attendence_utility.h"
 #include "data/commands/mission_play_data.h"
 #include "data/player/data_manager.h"
-#include "data/save/off_line_data_manager.h"
 #include "engine/core/time.h"
 #include "lobby/roulette/attendence_popup_ui.h"
 #include "lobby/roulette/wheel_angle.h"
@@ -17,7 +14,6 @@
 namespace SW {
 namespace {
 
-using Shared::Models::Dto::MissionCategory;
 using SWUtility::SkeletonUtility::GetAnimationTime;
 
 constexpr float kDivideAlpha = 0.75f;
@@ -39,39 +35,29 @@ const AttendanceInfoCSVData* RewardRow(int index) {
 
 }  // namespace
 
-bool AttendencePopupUI::RunMission(MissionCategory category) {
-    _awaitsAnswer = true;
-    PlayDataManager::Mission().MissionComplete(static_cast<int>(category));
-    return !std::exchange(_awaitsAnswer, false);
-}
-
+// The command has granted and saved the whole turn when it returns: what follows is only to be seen.
 void AttendencePopupUI::StartSpin() {
-    _isruletStart = _owesStamp = _owesCoolDown = RunMission(MissionCategory::DailyRewardRoulette);
-}
-
-void AttendencePopupUI::StartStamp() {
-    _owesStamp = false;
-    if (!RunMission(MissionCategory::DailyRewardLogin)) StartRoutine(EndTurn());
-}
-
-// The day's first spin has none.
-void AttendencePopupUI::StartCoolDown() {
-    if (!std::exchange(_owesCoolDown, false) || GetCurAttendenceindex() <= 1) return;
-    DataManager::PlayerInfo().InitNextRouletUseTime();
-    OffLineDataManager::Instance().SaveGameData();
-}
-
-// The prize is saved as the wheel starts, so a turn that is cut short must still use up its spin.
-void AttendencePopupUI::SettleTurn() {
-    RemovePlayDataBaseCallback();
-    StopAllRoutines();
-    if (std::exchange(_owesStamp, false)) RunMission(MissionCategory::DailyRewardLogin);
-    StartCoolDown();
+    _turn = {};
+    _isruletStart = PlayDataManager::Mission().RouletteTurn();
+    if (_isruletStart) StartRoutine(Turn(_turn));
 }
 
 void AttendencePopupUI::TestRoulet() {
     _isruletStart = true;
-    SetRouletStartAnimation(_testRouletIndex);
+    StartRoutine(Turn({.prize = _testRouletIndex}));
+}
+
+Routine AttendencePopupUI::Turn(TurnRewards turn) {
+    InitRoulet();
+    _isValidClose = false;
+    _closeBtnGroup->SetActive(false);
+    const AttendanceInfoCSVData* prize = RewardRow(turn.prize);
+    if (prize) co_await Spin(*prize);
+
+    co_await EndOf(FadeDivide(0, kDivideAlpha, kAppearSeconds));
+    co_await SetCenterRewardAppear(prize);
+    if (turn.stamp) co_await ShowStamp(GetCurAttendenceindex() - 1, *turn.stamp);
+    co_await EndTurn();
 }
 
 void AttendencePopupUI::InitRoulet() {
@@ -84,38 +70,24 @@ void AttendencePopupUI::InitRoulet() {
     _centerRewardScaleGroup->localScale = Vec3(0);
 }
 
-void AttendencePopupUI::SetRouletStartAnimation(int index) {
-    _awaitsAnswer = false;
-    InitRoulet();
-    _isValidClose = false;
-    _closeBtnGroup->SetActive(false);
-    const AttendanceInfoCSVData* prize = RewardRow(index);
-    if (prize) {
-        StartRoutine(Spin(prize));
-    } else {
-        StartRoutine(ShowPrize(nullptr));
-    }
-}
-
-Routine AttendencePopupUI::Spin(const AttendanceInfoCSVData* prize) {
-    _ruletRoateDelay = Global<base::Random>().Range(prize->rouletRotationDelayMin, prize->rouletRotationDelayMax);
+Routine AttendencePopupUI::Spin(const AttendanceInfoCSVData& prize) {
+    _ruletRoateDelay = Global<base::Random>().Range(prize.rouletRotationDelayMin, prize.rouletRotationDelayMax);
     SoundManagerEntryExtension::Play(FXSound::RouletStart);
     _ruletLightSkeleton->Play("play", {.loop = true});
     const auto setSpeed = [this](float speed) { _rotatepersec = speed; };
     co_await EndOf(engine::tween::Value(Owner(), _startRotateSpeed * kFullTurn, 0, _ruletRoateDelay, setSpeed)
                        .With(_ruletRotateTweenType));
 
-    _rotationRuletEuler = StopAngle(_rotationRuletEuler, prize->RouletMinDegree, prize->RouletMaxDegree);
+    _rotationRuletEuler = StopAngle(_rotationRuletEuler, prize.RouletMinDegree, prize.RouletMaxDegree);
     _ruletBodyTransform->localAngles.z = _rotationRuletEuler;
-    co_await SetRouletResult(prize);
+    co_await SetRouletResult();
 }
 
-Routine AttendencePopupUI::SetRouletResult(const AttendanceInfoCSVData* prize) {
+Routine AttendencePopupUI::SetRouletResult() {
     SoundManagerEntryExtension::Play(FXSound::RouletStop);
     _ruletLightSkeleton->Play("result", {.loop = true});
     _ruletStarSkeleton->Play("result");
     co_await Seconds(GetAnimationTime(_ruletStarSkeleton, "result"));
-    co_await ShowPrize(prize);
 }
 
 void AttendencePopupUI::OnFrame() {
@@ -128,17 +100,6 @@ engine::Tween AttendencePopupUI::FadeDivide(float from, float to, float seconds)
     _divideBG->SetAlpha(from);
     _divideBG->Owner().SetActive(true);
     return engine::tween::Fade(_divideBG->Owner(), to, seconds);
-}
-
-Routine AttendencePopupUI::ShowPrize(const AttendanceInfoCSVData* prize) {
-    co_await EndOf(FadeDivide(0, kDivideAlpha, kAppearSeconds));
-    co_await SetCenterRewardAppear(prize);
-    StartStamp();
-}
-
-void AttendencePopupUI::SetStampAnimation(int index) {
-    _awaitsAnswer = false;
-    StartRoutine(ShowStamp(GetCurAttendenceindex() - 1, index));
 }
 
 Routine AttendencePopupUI::ShowStamp(int box, int index) {
@@ -157,7 +118,6 @@ Routine AttendencePopupUI::ShowStamp(int box, int index) {
         co_await Seconds(GetAnimationTime(stamp, "stamp"));
         co_await SetCenterRewardAppear(RewardRow(index));
     }
-    co_await EndTurn();
 }
 
 Routine AttendencePopupUI::SetCenterRewardAppear(const AttendanceInfoCSVData* row) {
@@ -193,7 +153,6 @@ Routine AttendencePopupUI::EndTurn() {
     _divideBG->Owner().SetActive(false);
     _closeBtnGroup->SetActive(true);
     SetAttandenceIcon();
-    StartCoolDown();
     SetStartButtonUI();
     _isruletStart = false;
     _isValidClose = true;

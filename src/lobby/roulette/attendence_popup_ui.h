@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace SW {
 
 struct AttendanceInfoCSVData;
 
-// The mission commands draw and grant the rewards; this only starts them and shows what they report.
+// The mission command draws, grants and saves a whole turn at once; this only starts it and plays out what it
+// reports.
 class AttendencePopupUI : public CreatedPopup<AttendencePopupUI>,
                           public IPlayDataCallbackBase,
                           public IPacketCallbackBase {
@@ -40,17 +42,16 @@ public:
     void OnClickClose() { Close(); }
     void ClosePopUp(bool /*isUnconditional*/) override { Close(); }
 
-    // Each takes the Index of the attendance row that was won.
-    void SetRouletStartAnimation(int index);
-    void SetStampAnimation(int index);
+    // Each takes the Index of the attendance row that was won, for the turn to show.
+    void SetRouletStartAnimation(int index) { _turn.prize = index; }
+    void SetStampAnimation(int index) { _turn.stamp = index; }
     void TestRoulet();
 
     PlayDataBindings BindPlayData() override;
     // For a game server that draws the rewards. The popup does not subscribe to them.
     PacketBindings BindPackets() override;
     void OnFrame() override;
-    void OnQuit() override { SettleTurn(); }
-    void OnDestroy() override { SettleTurn(); }
+    void OnDestroy() override { RemovePlayDataBaseCallback(); }
 
     // Grows and shrinks beside the main group.
     Ref<Object> _boardUIGroup;
@@ -86,21 +87,22 @@ private:
     Routine RemainTimeCountDown();
     void SetAttandenceIcon();
 
+    // The rows won in a turn. A test spin has no stamp.
+    struct TurnRewards {
+        int prize = 0;
+        std::optional<int> stamp;
+    };
+
     // A turn: the spin, its prize, the stamp and the stamp's reward.
     void StartSpin();
+    Routine Turn(TurnRewards turn);
     void InitRoulet();
-    Routine Spin(const AttendanceInfoCSVData* prize);
-    Routine SetRouletResult(const AttendanceInfoCSVData* prize);
-    Routine ShowPrize(const AttendanceInfoCSVData* prize);
-    void StartStamp();
-    // False when the command refused and so called nothing back.
-    bool RunMission(Shared::Models::Dto::MissionCategory category);
+    Routine Spin(const AttendanceInfoCSVData& prize);
+    Routine SetRouletResult();
     Routine ShowStamp(int box, int index);
     Routine SetCenterRewardAppear(const AttendanceInfoCSVData* row);
     Routine SetCenterRewardDisAppear();
     Routine EndTurn();
-    void StartCoolDown();
-    void SettleTurn();
     engine::Tween FadeDivide(float from, float to, float seconds);
 
     OpenType _openType = OpenType::None;
@@ -110,11 +112,7 @@ private:
     // From the press to the end of the turn.
     bool _isruletStart = false;
     bool _isValidClose = true;
-    // What is left to do of a turn whose prize has been granted.
-    bool _owesStamp = false;
-    bool _owesCoolDown = false;
-    // A mission command was called and has not answered.
-    bool _awaitsAnswer = false;
+    TurnRewards _turn;
     RoutineHandle _rouletRemainTimeCoroutine;
 };
 

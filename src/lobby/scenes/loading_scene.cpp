@@ -2,6 +2,7 @@
 
 #include "frame/boot/game_manager.h"
 #include "frame/scenes/scene_loader.h"
+#include "frame/utility/wait_second.h"
 #include "ui/overlay/fade_in_out.h"
 
 namespace SW {
@@ -19,10 +20,13 @@ void LoadingScene::OnDestroy() {
     }
 }
 
+// Like every other scene, it is left only once it has faded in, and by fading out.
 Routine LoadingScene::LoadingProcess() {
-    FadeInOut::Instance()->FadeIn();
-    co_await NextFrame();
-    GameManager::SceneCtr()->LoadScene(GameManager::SceneCtr()->NextSceneType, true);
+    const Ref<FadeInOut> fade = FadeInOut::Instance();
+    fade->FadeIn();
+    co_await WaitSecond::Get(fade->_fadeDurationTime);
+    SceneLoader::Instance()->_useAsync = true;
+    FadeToScene(GameManager::SceneCtr()->NextSceneType);
 }
 
 }  // namespace SW

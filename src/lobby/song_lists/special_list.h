@@ -30,7 +30,7 @@ public:
     void PlayDataResultCallback(PlayDataCode code, short result) override;
     void OnWake() override;
 
-    float _baseHeight = kSpecialCardHeight;
+    float _baseHeight = kTallSpecialCardHeight;
 };
 
 class MusicSpecialScrollItem : public TableViewCell<MusicSpecialScrollItemInfo> {

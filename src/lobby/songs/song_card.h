@@ -42,6 +42,8 @@ private:
 inline constexpr float kSongCardHeight = 145;
 inline constexpr float kSecretCardHeight = 171;
 inline constexpr float kSpecialCardHeight = 165;
+// With room for a title of two lines.
+inline constexpr float kTallSpecialCardHeight = 185;
 
 struct SongCardActions {
     Action play;

@@ -27,6 +27,8 @@ struct Lines {
 };
 constexpr Lines kTightLines{35, -1, -37};
 constexpr Lines kRoomyLines{44, 8, -38};
+// Under a title of two lines, in a card of kTallSpecialCardHeight.
+constexpr Lines kTallLines{52, -1, -50};
 
 struct CardStyle {
     CardOptions card;
@@ -34,6 +36,7 @@ struct CardStyle {
     Color detail = theme::kMuted;
     Color cover = theme::kViolet;
     Lines lines = kTightLines;
+    int titleLines = 1;
 };
 
 template <class Widget>
@@ -58,7 +61,8 @@ CardFrame<Kind> NewCard(const CardStyle& style) {
         Put(card, AtLeft(kCoverInset).Sized(kCoverSize, kCoverSize), Rounded(style.cover, theme::kSmallRadius));
     card._instrumentSprites = {engine::LoadSprite(art::kGuitar), engine::LoadSprite(art::kPiano)};
     card._instrumentImage = Put(cover, AtCentre(), Icon(art::kGuitar, 92));
-    card._musicTitle = PutOnLine(card, style.lines.title, BuildSongTitle(theme::kHeading.Sized(31).In(style.title)));
+    card._musicTitle =
+        PutOnLine(card, style.lines.title, BuildSongTitle(theme::kHeading.Sized(31).In(style.title), style.titleLines));
     card._musicArtistText = PutOnLine(card, style.lines.artist, Label("", theme::kDetail.In(style.detail).Left()));
     return {card, cover};
 }
@@ -125,9 +129,9 @@ void AddPrice(SpecialSongCard& card, Action unlock) {
     card._buyInactiveIconColor = theme::kWhite.WithAlpha(0.7f);
 }
 
-void AddHighlight(SpecialSongCard& card, Action highlight) {
+void AddHighlight(SpecialSongCard& card, Action highlight, float y) {
     constexpr Vec2 kSize{196, 54};
-    const Place place = AtLeft(kTextLeft, kRoomyLines.marks - 2).Sized(kSize.x, kSize.y);
+    const Place place = AtLeft(kTextLeft, y - 2).Sized(kSize.x, kSize.y);
     const ButtonParts button =
         Put(card._lockGroup, place, RewardButton("SONG_CARD_TRY", std::move(highlight), {.height = kSize.y}));
     card._activeAdBtnObject = button.object;
@@ -181,15 +185,16 @@ Ref<SecretSongCard> BuildSecretSongCard(const SongCardActions& actions, Action w
     return card;
 }
 
-Ref<SpecialSongCard> BuildSpecialSongCard(const SpecialSongActions& actions) {
-    const auto [card, cover] = NewCard<SpecialSongCard>({.lines = kRoomyLines});
+Ref<SpecialSongCard> BuildSpecialSongCard(const SpecialSongActions& actions, int titleLines) {
+    const Lines lines = titleLines == 2 ? kTallLines : kRoomyLines;
+    const auto [card, cover] = NewCard<SpecialSongCard>({.lines = lines, .titleLines = titleLines});
     AddThemeCover(*card, cover);
     card->_unlockGroup = Group(card, "Unlocked");
-    AddMarks(*card, card->_unlockGroup, kRoomyLines.marks, actions.unlocked);
+    AddMarks(*card, card->_unlockGroup, lines.marks, actions.unlocked);
     AddPlayButton(*card, card->_unlockGroup, actions.unlocked.play);
     card->_lockGroup = Group(card, "Locked");
     AddPrice(*card, actions.unlock);
-    AddHighlight(*card, actions.highlight);
+    AddHighlight(*card, actions.highlight, lines.marks);
     AddPreview(*card, cover, actions.preview);
     return card;
 }

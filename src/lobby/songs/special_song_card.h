@@ -43,7 +43,8 @@ struct SpecialSongActions {
     Action preview, highlight, unlock;
 };
 
-// Both sides are automatic: put it in a cell about kSpecialCardHeight high.
-Ref<SpecialSongCard> BuildSpecialSongCard(const SpecialSongActions& actions);
+// Both sides are automatic: put it in a cell about kSpecialCardHeight high, or with `titleLines` 2, in which a long
+// title takes a second line, kTallSpecialCardHeight.
+Ref<SpecialSongCard> BuildSpecialSongCard(const SpecialSongActions& actions, int titleLines);
 
 }  // namespace SW

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text/format.h"
+#include "data/commands/lobby_play_data.h"
 #include "data/lookups/key_value_info_utility.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
@@ -12,10 +13,13 @@
 
 namespace SW {
 
+// The catch-up comes before anything is drawn: drawing a count below the maximum starts the count-down, whose first
+// pass would charge one point and move the next charge time past all the others.
 void MyAP::OnFirstFrame() {
-    WalletWidget::OnFirstFrame();
+    _countDown.Stop();
     SWUtility::SkeletonUtility::SetAnimation(_heartSkeleton, 0, "idle", false);
     UpdateChargedAP();
+    WalletWidget::OnFirstFrame();
     RefreshUI();
 }
 
@@ -48,11 +52,10 @@ void MyAP::ForceSetUI(int value) {
 Routine MyAP::CountDown() {
     const int maxAp = DataManager::PlayerInfo().MaxAP();
     while (DataManager::PlayerInfo().Ap < maxAp) {
-        bool charged = false;
-        const base::TimeSpan left = DataManager::PlayerInfo().NextAPRemaindTime([&charged] { charged = true; });
+        const ApRefill refill = PlayDataManager::Lobby().ChargeDueAP(ApCharge::Live);
+        const base::TimeSpan left = refill.untilNext;
         _remainTimeTxt->SetText(base::Format("{0:D2}:{1:D2}", left.Minutes(), left.Seconds()));
-        if (charged) {
-            SaveAPData();
+        if (refill.charged > 0) {
             // Not from inside the first pass, when the handle that keeps a second count-down away is not yet held.
             co_await NextFrame();
             RefreshUI();
@@ -62,11 +65,7 @@ Routine MyAP::CountDown() {
 }
 
 void MyAP::UpdateChargedAP() {
-    GameData::PlayerInfoData& player = DataManager::PlayerInfo();
-    const int due = player.GetChargedAPCount();
-    if (due <= 0) return;
-    player.ChangeWallet(Currency::Ap, std::clamp(player.MaxAP() - player.Ap, 0, due));
-    SaveAPData();
+    PlayDataManager::Lobby().ChargeDueAP(ApCharge::CatchUp);
 }
 
 void MyAP::SaveAPData() {

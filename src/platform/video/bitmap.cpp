@@ -68,10 +68,14 @@ std::string EncodeImage(const Bitmap& bitmap, ImageFormat format) {
     // Neither format comes near twice the raw size.
     std::string bytes(2 * bitmap.pixels.size() * sizeof(Pixel) + kRoomForHeaders, '\0');
     const Stream out(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const Surface surface = ViewOf(bitmap);
+    Surface surface = ViewOf(bitmap);
+    // A surface without an alpha mask is written as a PNG of colour type 2.
+    if (surface && format == ImageFormat::PngRgb) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    }
     const auto save = [&] {
-        return format == ImageFormat::Png ? IMG_SavePNG_RW(surface.get(), out.get(), 0)
-                                          : IMG_SaveJPG_RW(surface.get(), out.get(), 0, kJpegQuality);
+        return format == ImageFormat::Jpeg ? IMG_SaveJPG_RW(surface.get(), out.get(), 0, kJpegQuality)
+                                           : IMG_SavePNG_RW(surface.get(), out.get(), 0);
     };
     if (bitmap.pixels.empty() || !surface || !out || save() != 0) ThrowVideoError("cannot encode a picture");
     return bytes.substr(0, static_cast<std::size_t>(SDL_RWtell(out.get())));

@@ -38,7 +38,8 @@ struct Bitmap {
 // Nothing unless the bytes are a PNG or a JPEG of at most 4096 pixels a side.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
 std::optional<Bitmap> ReadImage(const std::filesystem::path& file);
-enum class ImageFormat { Png, Jpeg };
+// PngRgb drops the alpha channel: 8 bits of red, green and blue.
+enum class ImageFormat { Png, PngRgb, Jpeg };
 // The bytes of such a file. Throws std::runtime_error for an empty picture.
 std::string EncodeImage(const Bitmap& bitmap, ImageFormat format);
 // Throws std::runtime_error when the file cannot be written.

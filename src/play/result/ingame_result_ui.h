@@ -62,6 +62,8 @@ private:
     // The opening sequence.
     Routine OpenAnimation();
     void PrepareButtons();
+    // Before the card shows, so that its row never stands empty.
+    void ShowBestScore();
     Routine ShowRank();
     Routine ShowScore();
     Routine SpriteAnimation();

@@ -32,6 +32,7 @@ constexpr float kAfterSlide = 0.2f;
 
 Routine IngameResultUI::OpenAnimation() {
     BlockInput(true);
+    ShowBestScore();
     co_await NextFrame();
     PrepareButtons();
     ShowWalletBeforeRun();
@@ -69,6 +70,11 @@ void IngameResultUI::PrepareButtons() {
     _reStartBtnObject->SetActive(_nextMusicIndex < 0);
 }
 
+void IngameResultUI::ShowBestScore() {
+    const GameData::MusicInfo* record = DataManager::PlayerInfo().MusicInfo.GetMusicInfo(_run.musicIndex);
+    if (record && record->MaxScore > 0) _bestScoreText->SetText(std::to_string(record->MaxScore));
+}
+
 Routine IngameResultUI::ShowRank() {
     _resultRankSkeleton->Owner().SetActive(true);
     const bool isEndless = _gameMode == GameModeType::EndlessTileMode;
@@ -95,9 +101,6 @@ Routine IngameResultUI::ShowScore() {
     _scoreText->Owner().SetActive(true);
     _scoreText->SetCount(_run.score);
     co_await Seconds(_scoreText->_animationTime + kAfterScore);
-
-    const GameData::MusicInfo* record = DataManager::PlayerInfo().MusicInfo.GetMusicInfo(_run.musicIndex);
-    if (record && record->MaxScore > 0) _bestScoreText->SetText(std::to_string(record->MaxScore));
     if (_run.isNewRecord) _newRecordAnimation = StartRoutine(SpriteAnimation());
 }
 

@@ -32,15 +32,19 @@ void AddScore(IngameResultUI& result, Node card) {
 }
 
 void AddLevel(IngameResultUI& result, Node card) {
-    constexpr float kDiscSize = 54;
+    constexpr float kDiscSize = 54, kBarHeight = 22;
+    // The experience gained rises from the end of the bar that it fills.
+    constexpr float kGainOverhang = 16, kGainRoom = kGainCounterSize.x - kGainOverhang;
     const Ref<Object> row = Put(card, AtTop(208).Inset(kCardSides), Box(0, kDiscSize));
     auto& level = row->Add<MyLevel>();
-    level._gaugeImg = Put(row, AtLeft(kDiscSize + theme::kGap), Gauge()).fill;
+    const float barInset = (kDiscSize - kBarHeight) / 2;
+    const Margins bar{.left = kDiscSize + theme::kGap, .right = kGainRoom, .top = barInset, .bottom = barInset};
+    level._gaugeImg = Put(row, Stretch(bar), Gauge({.height = kBarHeight})).fill;
     const ImageRef disc = Put(row, AtLeft().Sized(kDiscSize, kDiscSize), Picture(art::kDisc, theme::kPlum));
     level._scaleGroup = disc->Owner();
     level._lvTxt = Put(disc, AtCentre().Inset(6), Label("", theme::kBody.In(theme::kWhite)));
     result._myLevels.emplace_back(level);
-    result._getExpText = GainCounterOn(row, AtRight(-16, 78), theme::kTeal);
+    result._getExpText = GainCounterOn(row, AtRight(-kGainOverhang), theme::kTeal);
 }
 
 // Covers the best score.
@@ -97,9 +101,9 @@ void AddLastRow(IngameResultUI& result, Node card) {
 }  // namespace
 
 Ref<UI::CommonText> GainCounterOn(Node widget, const Place& place, Color color) {
-    constexpr Vec2 kSize{120, 52};
-    const Ref<Object> anchor = Put(widget, place, Box(kSize.x, kSize.y));
-    return Put(anchor, AtCentre().Sized(kSize.x, kSize.y), Hidden(Label("", theme::kTitle.Sized(38).In(color))));
+    const Ref<Object> anchor = Put(widget, place, Box(kGainCounterSize.x, kGainCounterSize.y));
+    return Put(anchor, AtCentre().Sized(kGainCounterSize.x, kGainCounterSize.y),
+               Hidden(Label("", theme::kTitle.Sized(38).In(color))));
 }
 
 void AddResultCard(IngameResultUI& result, const Place& place) {

@@ -8,7 +8,8 @@ namespace SW {
 
 void AddResultCard(IngameResultUI& result, const ui::Place& place);
 
-// A hidden "+N" at the pivot of a box that is put at `place`.
+inline constexpr Vec2 kGainCounterSize{120, 52};
+// A hidden "+N" at the pivot of a box of kGainCounterSize that is put at `place`.
 Ref<UI::CommonText> GainCounterOn(ui::Node widget, const ui::Place& place, Color color);
 
 }  // namespace SW

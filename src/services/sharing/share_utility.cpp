@@ -14,13 +14,11 @@ struct ShareProgress {
     bool _isCompelte = false;
 };
 
-// The capture has the window's real size, and is opaque whatever was drawn.
+// The capture has the window's real size. The strip is shared without its alpha, as an RGB image.
 platform::Bitmap StripOf(const platform::Bitmap& capture) {
     const auto scaled = [&](int length) { return length * capture.height / engine::screen::kHeight; };
     const int top = scaled(engine::screen::kHeight - kStripBottom - kStripHeight);
-    platform::Bitmap strip = capture.Cropped(0, top, capture.width, scaled(kStripHeight));
-    for (platform::Pixel& pixel : strip.pixels) pixel.a = UINT8_MAX;
-    return strip;
+    return capture.Cropped(0, top, capture.width, scaled(kStripHeight));
 }
 
 }  // namespace
@@ -41,11 +39,11 @@ void ShareText(const std::string& msg) {
     if (!msg.empty()) sdk::Service<sdk::ShareSheet>().Open({.text = msg});
 }
 
-void ShareTexture(const platform::Bitmap& texture, const std::string& msg) {
+void ShareTexture(const platform::Bitmap& texture, const std::string& msg, platform::ImageFormat format) {
     if (texture.pixels.empty()) return;
     const std::filesystem::path file = engine::application::DataFolder() / "MyImage.png";
     try {
-        base::ReplaceFile(file, platform::EncodeImage(texture, platform::ImageFormat::Png));
+        base::ReplaceFile(file, platform::EncodeImage(texture, format));
     } catch (const std::runtime_error& error) {
         return base::console::Error(error.what());
     }
@@ -54,7 +52,7 @@ void ShareTexture(const platform::Bitmap& texture, const std::string& msg) {
 
 Routine StartShareScreenShot(std::string msg) {
     co_await EndOfFrame();
-    ShareTexture(StripOf(engine::screen::Capture()), msg);
+    ShareTexture(StripOf(engine::screen::Capture()), msg, platform::ImageFormat::PngRgb);
     ISComplete() = true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/draw/screen/screen.h"
 #include "frame/vocabulary.h"
+#include "platform/video/bitmap.h"
 
 namespace SW {
 
@@ -43,7 +44,9 @@ bool& ISComplete();
 
 // An empty text or image shares nothing.
 void ShareText(const std::string& msg);
-void ShareTexture(const platform::Bitmap& texture, const std::string& msg);
+// The image goes as a PNG file, with its alpha channel unless it is to be RGB.
+void ShareTexture(const platform::Bitmap& texture, const std::string& msg,
+                  platform::ImageFormat format = platform::ImageFormat::Png);
 
 // The strip of the screen that a screenshot holds, in screen pixels from the bottom.
 inline constexpr int kStripBottom = engine::screen::kHeight / 2 - 282;

@@ -33,8 +33,8 @@ void BuildMessageBox() {
 void BuildToast() {
     const Ref<Object> canvas = ScreenCanvas("Toast", theme::kToastOrder);
     auto& toast = canvas->Add<SW::InstanceMessage>();
-    // Under the top bar, where it hides a heading and not a button.
-    const Column bubble(canvas, AtTop(theme::kTopBarHeight + theme::kGap), {.padding = Sides(36, 24), .width = 680});
+    // At the foot of the screen, far from where any popup or screen has its title and close button. It grows upwards.
+    const Column bubble(canvas, AtBottom(theme::kGap), {.padding = Sides(36, 18), .width = 680});
     const ImageRef rim = CardBehind(bubble, {.color = theme::kViolet, .radius = theme::kPanelRadius, .lift = 0});
     const ImageRef face = Put(rim, Stretch(3), Rounded(theme::kInk, theme::kPanelRadius - 3));
     toast._uiGroup = Hidden(bubble.object);

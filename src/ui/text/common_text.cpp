@@ -21,7 +21,14 @@ CommonText::CommonText(std::string text, engine::TextStyle initialStyle, Color s
 
 void CommonText::SetText(std::string value) {
     _originalText = std::move(value);
-    Text::SetText(TextChangedOption(_originalText).value_or(_originalText));
+    std::string shown = TextChangedOption(_originalText).value_or(_originalText);
+    // A wrap only breaks lines, and drops the spaces where it breaks them.
+    const auto letters = [](std::string text) {
+        std::erase_if(text, [](char character) { return character == '\n' || character == ' '; });
+        return text;
+    };
+    _cutShort = letters(shown) != letters(_originalText);
+    Text::SetText(std::move(shown));
 }
 
 void CommonText::RefreshFontData() {
@@ -68,7 +75,8 @@ Routine CommonText::Localise() {
         while (!FontUtility::LoadedDone()) co_await WaitSecond::Get(kLoadPollSeconds);
         RefreshFontData();
     }
-    if (auto laidOut = TextChangedOption(_originalText)) SetText(std::move(*laidOut));
+    // Laid out anew in the language's font, from the whole text.
+    if (_wrapMode || _ellipsisMode) SetText(_originalText);
 }
 
 }  // namespace SW::UI

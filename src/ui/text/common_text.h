@@ -19,6 +19,8 @@ public:
     void SetText(std::string value) override;
     // The last text given, before any wrap or ellipsis.
     const std::string& OriginalText() const { return _originalText; }
+    // Its ellipsis left out part of the text.
+    bool IsCutShort() const { return _cutShort; }
 
     const std::string& Language() const { return _language; }
     // Changes nothing that a woken text shows.
@@ -46,6 +48,7 @@ private:
     TextBox BoxFor(const std::string& text);
 
     std::string _originalText;
+    bool _cutShort = false;
 };
 
 }  // namespace SW::UI

@@ -29,6 +29,10 @@ Recording ReadRecording(const std::string& path) {
     return {support::ToFloats(pcm), pcm.sampleRate * pcm.channels};
 }
 
+float DecibelsOf(std::span<const float> samples) {
+    return 20 * std::log10(support::Rms(samples));
+}
+
 // The strongest frequency within a semitone of the pitch, in cents from it.
 int CentsOff(const Recording& mono, int pitch) {
     constexpr double kTurn = 2 * std::numbers::pi;
@@ -73,7 +77,9 @@ TEST_P(InstrumentSamples, AreInTunePromptEvenUnclippedAndDieAway) {
 
         const int pitch = SW::DescribeSample(id)->pitch;
         if (pitch < 36) continue;
-        EXPECT_NEAR(20 * std::log10(support::Rms(sample.First(0.15f))), -22.5, 3);
+        EXPECT_NEAR(DecibelsOf(sample.First(0.15f)), -25.5, 3);
+        // The attack stands above the tail, so that a note struck over it is heard.
+        EXPECT_GT(DecibelsOf(sample.First(0.05f)) - DecibelsOf(sample.First(0.2f).last(0.05f * sample.perSecond)), 6);
         EXPECT_LE(std::abs(CentsOff(sample, pitch)), 15);
     }
 }

@@ -34,7 +34,7 @@ TEST_F(IngameCommands, ARunEarnsExperienceAndTheRewardsOfTheLevelsLeft) {
                   std::tuple(c.getExp, c.curLevel, c.curExp, c.gold, c.ap));
         EXPECT_EQ(got.isLevelUp, c.curLevel > c.level);
         EXPECT_EQ(std::tuple(Stored().Level, Stored().Exp, Stored().RealGold, Stored().Ap),
-                  std::tuple(c.curLevel, c.curExp, 107 + c.gold, 4));
+                  std::tuple(c.curLevel, c.curExp, 107 + c.gold, 4 + c.ap));
         EXPECT_EQ(reports->Take(), "0.10 values 1.2");
     }
 }

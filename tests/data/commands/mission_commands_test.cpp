@@ -36,6 +36,27 @@ TEST_F(MissionCommands, ACycleOfSpinsAndStampsClosesForSixHours) {
     EXPECT_THAT(Complete(kStamp), testing::HasSubstr("reward=11"));
 }
 
+TEST_F(MissionCommands, ATurnSavesBothRewardsTheSpentSpinAndTheCoolDownTogether) {
+    Tune("ROULETTET_RETRY_MINUITE", 3);
+    const auto coolDownLeft = [this] {
+        return (base::DateTime::FromBinary(Stored().NextRouletUseTime) - base::DateTime::Now()).TotalMinutes();
+    };
+    EXPECT_TRUE(Mission().RouletteTurn());
+    EXPECT_EQ(reports->Take(), "3.0 3.0 0.10 reward=1 3.2 reward=11 3.3 3.0");
+    EXPECT_EQ(std::tuple(Stored().RealGold, Stored().Ap, Stored().AttendenceUseCount), std::tuple(150, 7, 1));
+    EXPECT_LE(coolDownLeft(), 0) << "the day's first spin has none";
+
+    EXPECT_TRUE(Mission().RouletteTurn());
+    EXPECT_EQ(std::tuple(Stored().RealGold, Stored().RealRuby, Stored().AttendenceUseCount), std::tuple(200, 17, 0));
+    EXPECT_NEAR(coolDownLeft(), 3, 0.01);
+    EXPECT_EQ(DataManager::MissionsInfo().FindByCategory(kStamp)->ProcessStep, 2);
+
+    reports->Take();
+    EXPECT_FALSE(Mission().RouletteTurn()) << "the board is full";
+    EXPECT_EQ(reports->Take(), "3.0 3.0");
+    EXPECT_EQ(Stored().RealGold, 200);
+}
+
 TEST_F(MissionCommands, AShortBoardAnEmptyWheelAndNoNotificationManagerStillSave) {
     Tune("ROULETTET_RESET_HOUR", 12);
     Tables().ATTENDENCEINFO = {Tables().ATTENDENCEINFO.back()};

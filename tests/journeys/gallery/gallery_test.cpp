@@ -24,7 +24,11 @@ TEST_F(GalleryJourney, EveryPageFitsItsTextsInKoreanRussianThaiAndArabic) {
             Step(3);
             EXPECT_TRUE(Shows(page.title));
             EXPECT_FALSE(Shows("Cancel")) << "still in English";
-            for (const auto& shown : playtest::ShownTexts()) EXPECT_FALSE(shown.clipped) << language << shown.text;
+            for (const auto& shown : playtest::ShownTexts()) {
+                // The texts page cuts one short on purpose, to show its ellipsis.
+                const bool showsEllipsis = std::string_view(page.title) == "Texts" && shown.text.ends_with("...");
+                EXPECT_EQ(shown.clipped, showsEllipsis) << language << shown.text;
+            }
             Click("Gallery::Next");
         }
     }

@@ -2,6 +2,7 @@
 #include "data/save/off_line_data_manager.h"
 #include "journeys/home/home_fixture.h"
 #include "lobby/wallet/top_bar.h"
+#include "support/driving/prepared_tables.h"
 
 namespace {
 
@@ -93,6 +94,41 @@ TEST_F(Bars, AnAbsenceChargesWhatFellDueUpToTheMaximum) {
     leaveFor(600);
     EXPECT_EQ(ShownAp(), "20");
     EXPECT_FALSE(IsCountingDown());
+}
+
+// The points that fell due while the game was closed are all there at the lobby's first frame. With 5 minutes a
+// point and 12 min 30 s late, the next point is due after the 2.5 minutes of a period that ran, plus the 30 s.
+TEST_F(Bars, TheLobbyOpensWithThePointsThatFellDueWhileTheGameWasClosed) {
+    StartWithPlayer();
+    const base::DateTime started = Game().Now();
+    StepUntilScene("Lobby");
+    const base::TimeSpan startUp = Game().Now() - started;
+
+    const struct {
+        int minutesAPoint;
+        base::TimeSpan late;
+        int ap;
+        std::vector<std::string> shown;
+    } cases[] = {{3, base::TimeSpan::FromMinutes(60), 20, {"20", "/20"}},
+                 {5, base::TimeSpan::FromSeconds(12 * 60 + 30), 2, {"2", "/20", "03:00"}}};
+    for (const auto& [minutesAPoint, late, ap, shown] : cases) {
+        SCOPED_TRACE(minutesAPoint);
+        prepare = [minutes = minutesAPoint] { support::OverrideKeyValue("AP_CHARGE_MIN", minutes); };
+        StartWithPlayer([&](auto& player) {
+            player.Ap = 0;
+            player.LastApUpdateTime = base::DateTime::Now() - (late - startUp);
+        });
+        StepUntilScene("Lobby");
+        Step();
+        const base::DateTime firstFrame = Game().Now();
+        EXPECT_THAT(Texts(), testing::IsSupersetOf(shown));
+        EXPECT_EQ(IsCountingDown(), ap < 20);
+        if (ap < 20) EXPECT_NEAR((Saved().LastApUpdateTime - firstFrame).TotalSeconds(), 180, 1);
+
+        Saved().Ap = -1;
+        SW::OffLineDataManager::Instance().LoadGameData();
+        EXPECT_EQ(Saved().Ap, ap) << "in the save";
+    }
 }
 
 TEST_F(Bars, GainsCountUpOnTheWidgetsAloneAndEndExactly) {

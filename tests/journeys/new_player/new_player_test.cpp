@@ -206,9 +206,11 @@ protected:
         const auto& roulette = *Find<SW::AttendencePopupUI>();
         StepUntil([&] { return roulette._centerRewardScaleGroup->IsActive(); });
         StepSeconds(0.2f + roulette._centerRewardValueTxt->_animationTime + 0.2f);
-        ExpectWallet("a prize", RewardOnShow(roulette._centerRewardIconImg, roulette._centerRewardValueTxt));
+        // The turn has paid the prize and the stamp's reward together as the wheel began to turn.
+        ExpectWallet("a prize and its stamp",
+                     RewardOnShow(roulette._centerRewardIconImg, roulette._centerRewardValueTxt) + stampReward);
         AwaitButton("AttendencePopupUI::OnClickClose");
-        ExpectWallet("a stamp", stampReward);
+        ExpectWallet("the stamp");
     }
 
     void TakeFreeRubies() {

@@ -58,6 +58,14 @@ TEST_F(CloudSave, AnUploadedSaveComesBackByDownloadAndSurvivesARestart) {
     EXPECT_EQ(Saved().Gold(), gold);
 }
 
+TEST_F(CloudSave, TheDevicesSaveWritesItsGoldAsTheTopBarDoes) {
+    StartOn(SW::BottomMenuType::BM_Option,
+            [](auto& player) { player.ChangeWallet(SW::Currency::Gold, 5230 - player.Gold()); });
+    Click("OptionMenuItem::OnClickDataSync");
+    StepUntil([] { return Count("DataSyncPop::OnClickUpLoad") == 1; });
+    EXPECT_THAT(Texts(), testing::Contains("5,230").Times(2));
+}
+
 TEST_F(CloudSave, ACopyThatHasBecomeUnreadableIsNotDownloaded) {
     StartInPopup();
     Upload();

@@ -1,3 +1,5 @@
+#include "base/text/enum_names.h"
+#include "data/options/option_data_manager.h"
 #include "data/tables/csv_data_manager.h"
 #include "lobby/song_lists/stage_list.h"
 #include "pages_fixture.h"
@@ -179,6 +181,44 @@ TEST_F(SongLists, LikedSongsCycleThroughFourOrdersAndLeaveWhenUnliked) {
     }
     EXPECT_TRUE(Shows("Tap a song's heart"));
 }
+
+class SpecialTitles : public SongLists, public testing::WithParamInterface<std::size_t> {
+protected:
+    static SW::LanguageType Language() { return static_cast<SW::LanguageType>(GetParam()); }
+    // Every special song's title ends before the price or play button beside it, and is shown whole.
+    static void ExpectTitlesFit() {
+        const auto buttons = playtest::ShownButtons();
+        const auto pill =
+            std::ranges::find(buttons, "MusicSpecialScrollItem::OnClickUnlock", &playtest::ShownButton::name);
+        ASSERT_NE(pill, buttons.end());
+        int titles = 0;
+        for (const playtest::ShownText& text : playtest::ShownTexts()) {
+            if (!text.text.starts_with('S') || text.text.find(". ") == std::string::npos) continue;
+            ++titles;
+            EXPECT_LE(text.rect.x + text.rect.width, pill->rect.x) << text.text;
+            EXPECT_FALSE(text.clipped) << text.text;
+        }
+        EXPECT_GE(titles, 4);
+    }
+};
+
+TEST_P(SpecialTitles, EndBeforeTheirButtons) {
+    prepare = [] {
+        SW::OptionDataManager::Instance().SetLanguageType(Language());
+        SW::OptionDataManager::Instance().SetCheckPolicy(true);
+    };
+    // Every price can be paid, so that every button can be reached.
+    StartOnTab(TabMenuType::Special, [](auto& player) {
+        player.ChangeWallet(SW::Currency::Gold, 10'000);
+        player.ChangeWallet(SW::Currency::Ruby, 1'000);
+    });
+    ExpectTitlesFit();
+    ScrollUp(600);
+    ExpectTitlesFit();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SpecialTitles, testing::Range<std::size_t>(0, SW::kLanguageCount),
+                         [](const auto& info) { return base::EnumName(static_cast<SW::LanguageType>(info.param)); });
 
 }  // namespace
 }  // namespace pages

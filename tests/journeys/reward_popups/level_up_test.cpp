@@ -1,8 +1,10 @@
 #include "data/lookups/music_info_utility.h"
 #include "data/lookups/player_level_utility.h"
 #include "data/options/option_data_manager.h"
+#include "data/save/off_line_data_manager.h"
 #include "journeys/reward_popups/reward_popups_fixture.h"
 #include "lobby/level_up/level_up_popup_ui.h"
+#include "lobby/wallet/my_ap.h"
 #include "lobby/wallet/my_gold.h"
 #include "sdk/ads/local_advertisements.h"
 #include "sdk/common/service.h"
@@ -26,19 +28,24 @@ protected:
             player.Ap = 40;
         });
     }
+    // As a run's result does, which grants the level's rewards before the popup shows them.
     void OpenLevelUp() {
         reports.clear();
+        Saved().ChangeWallet(SW::Currency::Ap, kGranted.ap);
+        Saved().ChangeWallet(SW::Currency::Gold, kGranted.gold);
+        SW::OffLineDataManager::Instance().SaveGameData();
         popup = SW::LevelUpPopupUI::CreatePopup();
         popup->Open(100, 5,
                     [this](int ap, int gold, bool doubled) { reports.emplace_back(Wallet{ap, gold}, doubled); });
         StepSeconds(1.3f);
     }
 
+    static constexpr Wallet kGranted{5, 100};
     Ref<SW::LevelUpPopupUI> popup;
     std::vector<std::pair<Wallet, bool>> reports;
 };
 
-TEST_F(LevelUpJourney, TheApIsGrantedOnceHoweverTheRewardPageEnds) {
+TEST_F(LevelUpJourney, OnlyAnAdvertisementAddsToTheRewardsHoweverThePageEnds) {
     const struct {
         const char* way;
         bool doubled;
@@ -72,19 +79,21 @@ TEST_F(LevelUpJourney, TheApIsGrantedOnceHoweverTheRewardPageEnds) {
         support::WaitForAds(Game());
         before = Wallet::Now();
         OpenLevelUp();
+        EXPECT_EQ(popup->_myAP->ShownCount(), Saved().Ap - kGranted.ap) << "the hearts are still to come in";
         act();
         StepUntilButton(kLeaveLevel);
         EXPECT_EQ(popup->_myGold->ShownCount(), Saved().Gold());
+        EXPECT_EQ(popup->_myAP->ShownCount(), Saved().Ap);
         Click(kLeaveLevel);
         Step();
-        EXPECT_EQ(Wallet::Now(), before + (doubled ? Wallet{10, 100} : Wallet{5}));
+        EXPECT_EQ(Wallet::Now(), before + (doubled ? kGranted + kGranted : kGranted));
         EXPECT_THAT(reports, ElementsAre(std::pair(doubled ? Wallet{10, 200} : Wallet{5, 100}, doubled)));
     }
 
     before = Wallet::Now();
     OpenLevelUp();
     Restart();
-    EXPECT_EQ(Wallet::Now(), before + Wallet{5}) << "the game was quit on the reward page";
+    EXPECT_EQ(Wallet::Now(), before + kGranted) << "the game was quit on the reward page";
 }
 
 TEST_F(LevelUpJourney, WithoutAnAdvertisementThePageStays) {
@@ -96,7 +105,7 @@ TEST_F(LevelUpJourney, WithoutAnAdvertisementThePageStays) {
     Game().Back();
     StepSeconds(2);
     EXPECT_THAT(Buttons(), testing::IsSupersetOf({kDoubleLevel, kCollectLevel}));
-    EXPECT_EQ(Wallet::Now(), before);
+    EXPECT_EQ(Wallet::Now(), before + kGranted);
 }
 
 TEST_F(LevelUpJourney, ANewSongStartsOnceAfterTheInterstitialThatIsDue) {

@@ -1,7 +1,11 @@
+#include <ranges>
+
+#include "base/text/strings.h"
 #include "data/commands/attendence_utility.h"
 #include "journeys/reward_popups/reward_popups_fixture.h"
 #include "lobby/roulette/attendence_popup_ui.h"
 #include "lobby/roulette/wheel_angle.h"
+#include "support/driving/prepared_tables.h"
 
 namespace {
 
@@ -23,10 +27,23 @@ protected:
     }
     void FinishTurn() {
         Step(5);
-        StepUntil([this] { return !popup || popup->_closeBtnGroup->IsActiveInHierarchy(); });
+        StepUntil([this] { return !popup || Offers(kCloseRoulette); });
     }
-    static std::vector<AttendanceInfoCSVData>& Table() {
-        return const_cast<std::vector<AttendanceInfoCSVData>&>(SWUtility::AttendenceUtility::AttendanceInfoTableData());
+    static const std::vector<AttendanceInfoCSVData>& Table() {
+        return SWUtility::AttendenceUtility::AttendanceInfoTableData();
+    }
+    // The packaged attendance table with another reward in every row of that format ("1" the prizes of the wheel),
+    // or in every row.
+    static std::string TableWith(int type, int value, std::string_view format = {}) {
+        std::vector<std::string> lines = base::Split(support::PackagedTable("AttendanceInfo"), '\n');
+        for (std::string& line : lines | std::views::drop(2)) {
+            std::vector<std::string> cells = base::Split(line, ',');
+            if (cells.size() < 4 || (!format.empty() && cells[1] != format)) continue;
+            cells[2] = std::to_string(type);
+            cells[3] = std::to_string(value);
+            line = base::Join(cells, ",");
+        }
+        return base::Join(lines, "\n");
     }
     static Wallet RewardOf(const AttendanceInfoCSVData& row) {
         const auto amountOf = [&](SW::AttendanceRewardType type) {
@@ -98,7 +115,7 @@ TEST_F(RouletteJourney, ADayOfSpinsPaysWhatItShowsAndKeepsItsLimits) {
         EXPECT_EQ(Stamps(), spin);
         if (spin > 1) {
             StepSeconds(1.1f);
-            EXPECT_TRUE(Shows("02:58"));
+            EXPECT_TRUE(Shows("02:")) << "the cool-down began with the spin";
             Click(kSpin);
             Game().AdvanceClock(180);
             StepSeconds(1.1f);
@@ -112,23 +129,33 @@ TEST_F(RouletteJourney, ADayOfSpinsPaysWhatItShowsAndKeepsItsLimits) {
     EXPECT_FALSE(Saved().IsValidAttendenceUse());
 }
 
-TEST_F(RouletteJourney, QuittingInTheMiddleOfATurnStillUsesUpTheSpin) {
+// Each prize is 100 gold. The first two boxes of the board give 30 gold and 3 AP.
+TEST_F(RouletteJourney, AGameKilledWhileTheWheelTurnsHasPaidTheTurnOnceAndUsedItUp) {
+    prepare = [] { support::OverrideTable("AttendanceInfo", TableWith(2, 100, "1")); };
+    const struct {
+        const char* spin;
+        Wallet paid;
+        bool coolsDown;
+    } cases[] = {{"free", {0, 100 + 30}, false}, {"paid", {3, 100}, true}};
     EnterLobby();
+    for (int used = 0; const auto& [spin, paid, coolsDown] : cases) {
+        SCOPED_TRACE(spin);
+        KillAt([this, used] {
+            Restart();
+            support::WaitForAds(Game());
+            OpenRoulette();
+            Click(kSpin);
+            if (used > 0) support::WatchAd(Game());
+            StepSeconds(1);
+        });
+        Restart();
+        EXPECT_EQ(Wallet::Now(), before + paid);
+        EXPECT_EQ(Saved().AttendenceUseCount, kSpinsADay - ++used);
+        EXPECT_EQ(Saved().IsValidRouletUse(), !coolsDown);
+        before = Wallet::Now();
+    }
     OpenRoulette();
-    Click(kSpin);
-    const Wallet withPrize = Wallet::Now();
-    Restart();
-    EXPECT_EQ(Saved().AttendenceUseCount, kSpinsADay - 1);
-    EXPECT_EQ(Wallet::Now(), withPrize + RewardOf(Table()[kFirstStampRow - 1]));
-
-    OpenRoulette();
-    support::WaitForAds(Game());
-    Click(kSpin);
-    support::WatchAd(Game());
-    StepUntil([] { return Saved().AttendenceUseCount == kSpinsADay - 2; });
-    Restart();
-    EXPECT_EQ(Saved().AttendenceUseCount, kSpinsADay - 2);
-    EXPECT_FALSE(Saved().IsValidRouletUse()) << "the cool-down holds too";
+    EXPECT_EQ(Stamps(), 2);
 }
 
 TEST_F(RouletteJourney, APaidSpinNeedsTheNetworkAndAWholeAdvertisement) {
@@ -158,17 +185,23 @@ TEST_F(RouletteJourney, APaidSpinNeedsTheNetworkAndAWholeAdvertisement) {
 }
 
 TEST_F(RouletteJourney, ABrokenTableOrBoardStillEndsTheTurn) {
-    const std::function<void()> breakages[] = {
-        [] {
-            for (auto& row : Table()) row.rewardType = SW::AttendanceRewardType::None;
-        },
-        [] { Table().clear(); },
-        [this] { popup->_attandenceIconGroups.clear(); },
+    const struct {
+        std::function<std::string()> table;
+        bool hasBoxes;
+    } breakages[] = {
+        {[] { return TableWith(0, 0); }, true},
+        {[] {
+             const std::vector<std::string> lines = base::Split(support::PackagedTable("AttendanceInfo"), '\n');
+             return base::Join({lines.at(0), lines.at(1)}, "\n");
+         },
+         true},
+        {[] { return support::PackagedTable("AttendanceInfo"); }, false},
     };
     for (const auto& breakage : breakages) {
+        prepare = [&breakage] { support::OverrideTable("AttendanceInfo", breakage.table()); };
         EnterLobby([](auto& player) { player.AttendenceUseCount = kSpinsADay; });
         OpenRoulette();
-        breakage();
+        if (!breakage.hasBoxes) popup->_attandenceIconGroups.clear();
         Click(kSpin);
         FinishTurn();
         Click(kCloseRoulette);

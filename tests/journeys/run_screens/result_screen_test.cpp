@@ -1,5 +1,7 @@
 #include "base/files.h"
 #include "engine/core/build.h"
+#include "engine/draw/canvas/draw_list.h"
+#include "engine/draw/screen/screen.h"
 #include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
 #include "lobby/wallet/top_bar.h"
@@ -7,6 +9,8 @@
 #include "play/result/next_song.h"
 #include "sdk/games/game_services.h"
 #include "services/ads/ad_manager.h"
+#include "ui/message/instance_message.h"
+#include "ui/message/instance_message_utility.h"
 
 namespace support {
 namespace {
@@ -34,6 +38,12 @@ protected:
 
     static SW::IngameResultUI& Screen() { return *Mode()._resultUI; }
     static int& PlayCount() { return SW::ADManager::Instance()->_playAdCount; }
+    // In the pixels of playtest's look, from the top left.
+    static base::Rect OnScreen(const Object& object) {
+        base::Rect rect = engine::ScreenRect(object);
+        rect.y = engine::screen::kHeight - rect.y - rect.height;
+        return rect;
+    }
     static void ExpectWalletShown() {
         EXPECT_EQ(Screen()._myAp->ShownCount(), Saved().Ap);
         EXPECT_EQ(Screen()._myGold->ShownCount(), Saved().Gold());
@@ -150,6 +160,23 @@ TEST_F(ResultScreen, BoxesAndThenTheLevelUpReachTheWalletWidgets) {
     ExpectWalletShown();
 }
 
+TEST_F(ResultScreen, TheHeartsOfALevelAreKeptWhenTheGameIsKilledOnItsPopup) {
+    constexpr int kAp = 10, kLevelTwosHearts = 5;
+    KillAt([this] {
+        Begin([](auto& player) {
+            Cleared(player);
+            player.Exp = player.MaxExp() - 1;
+            player.Ap = kAp;
+        });
+        ClearSong();
+        StepUntil([] { return Shows("x " + std::to_string(kLevelTwosHearts)); });
+    });
+    Start();
+    AwaitLobby();
+    EXPECT_EQ(Saved().Level, 3);
+    EXPECT_EQ(Saved().Ap, kAp + kLevelTwosHearts) << "the run was opened without spending any";
+}
+
 TEST_F(ResultScreen, AnInterstitialComesOnceMorePlaysAreCountedThanTheRate) {
     constexpr int kRate = 6;
     Begin();
@@ -244,6 +271,59 @@ TEST_F(ResultScreen, AHighlightPlaysAgainForAnAdvertisementInsteadOfAHeart) {
     Click("IngameMusicInfo::OnClickReturnToHome");
     StepUntilScene("Lobby");
     EXPECT_EQ(Saved().Ap, ap);
+}
+
+TEST_F(ResultScreen, TheCardNeverShowsAnEmptyBestAndTheExperienceRisesFromItsBar) {
+    Begin();
+    WaitForAds(Game());
+    StartRun(kSong);
+    Player().PlayToTheEnd();
+    while (!Offers(kTriple)) {
+        ASSERT_LT(Game().Frame(), 20'000) << "the card did not open";
+        Step();
+        ASSERT_THAT(Texts(), Not(Contains("-"))) << "at frame " << Game().Frame();
+    }
+    Click("IngameResultUI::OnClickClearBonusAdClose");
+    const Ref<SW::UI::CommonText> exp = Screen()._getExpText;
+    StepUntil([exp] { return exp->Owner().IsActive(); });
+    const auto texts = playtest::ShownTexts();
+    const auto gain = std::ranges::find(texts, exp->GetText(), &playtest::ShownText::text);
+    ASSERT_NE(gain, texts.end());
+    const base::Rect bar = OnScreen(Screen()._myLevels.front()->_gaugeImg->Owner());
+    EXPECT_NEAR(gain->rect.Center().y, bar.Center().y, gain->rect.height / 2) << "beside the bar, not the score above";
+    EXPECT_GE(gain->rect.x, bar.x + bar.width) << "not over the bar";
+}
+
+// The result's title, and the title and close button of the popups that open over it or the lobby.
+TEST_F(ResultScreen, AToastCoversNoTitleAndNoCloseButton) {
+    const auto expectUncovered = [this](std::string_view title, std::string_view close = {}) {
+        const Ref<Object> bubble = Find<SW::InstanceMessage>()->_uiGroup;
+        StepUntil([bubble] { return !bubble->IsActive(); });
+        SWUtility::InstanceMessageUtility::SetInstanceMessage("A notice of two lines,\\nas some are");
+        StepSeconds(0.5f);
+        const base::Rect toast = OnScreen(*bubble);
+        const auto texts = playtest::ShownTexts();
+        const auto shown = std::ranges::find(texts, title, &playtest::ShownText::text);
+        ASSERT_NE(shown, texts.end()) << title;
+        EXPECT_FALSE(shown->rect.Overlaps(toast)) << title;
+        if (close.empty()) return;
+        const auto buttons = playtest::ShownButtons();
+        const auto button = std::ranges::find(buttons, close, &playtest::ShownButton::name);
+        ASSERT_NE(button, buttons.end()) << close << " is out of reach";
+        EXPECT_FALSE(button->rect.Overlaps(toast)) << close;
+    };
+    Begin();
+    ClearSong();
+    Click("IngameResultUI::OnClickClearBonusAdClose");
+    StepUntilButton(kFreeRuby);
+    expectUncovered(SongRow(kSong).Title());
+    Click("IngameResultUI::OnClickMusicRanking");
+    expectUncovered("Ranking", "MusicRankingPop::OnClickClose");
+    Click("MusicRankingPop::OnClickClose");
+    Click(kToLobby);
+    AwaitLobby();
+    Click("MyLevel::OnClickLevel");
+    expectUncovered("Your level", "LevelInfoPop::OnClickClose");
 }
 
 }  // namespace

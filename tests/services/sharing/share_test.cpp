@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "frame/utility/common_utility.h"
 #include "sdk/share/local_share_services.h"
 #include "services/sharing/share_utility.h"
@@ -74,6 +75,10 @@ TEST_F(Sharing, AScreenshotIsAStripOfTheScreenButTheEntryPointsAreOff) {
     EXPECT_EQ(Shared()[0].file, dataFolder.Path() / "MyImage.png");
     EXPECT_TRUE(platform::ReadImage(Shared()[0].file) ==
                 engine::screen::Capture().Cropped(0, 1280 - 358 - 376, 720, 376));
+    // The header's bit depth and colour type: 8 bits a channel, and red, green and blue without alpha.
+    const std::string png = base::ReadFile(Shared()[0].file).value_or("");
+    ASSERT_GT(png.size(), 26);
+    EXPECT_EQ(std::pair(int{png[24]}, int{png[25]}), std::pair(8, 2));
 }
 
 }  // namespace

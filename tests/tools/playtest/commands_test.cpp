@@ -9,11 +9,16 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "support/fixtures/journey_test.h"
+#include "ui/text/common_text.h"
 
 namespace {
 
 using nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Pair;
+using testing::StartsWith;
 
 struct Panel : engine::Component {
     void OnPress(int which) { pressed.push_back(which); }
@@ -63,6 +68,30 @@ TEST_F(PlaytestCommands, LookListsWhatCanBeSeenAndReachedInReadingOrder) {
         "buttons": [{"name": "Panel::OnPress", "rect": [110, 190, 200, 100]},
                     {"name": "Panel::OnPress", "rect": [410, 190, 200, 100]},
                     {"name": "Panel::OnLeave", "rect": [260, 990, 200, 100]}]})"));
+}
+
+// Where the game itself ends a text with dots, some of it is not shown.
+TEST_F(PlaytestCommands, LookCallsATextCutShortByItsEllipsisClipped) {
+    const auto put = [](std::string text, base::Vec2 box, bool ellipsis) {
+        engine::Object& object = engine::NewCanvas("texts").Owner().AddChild("text", {.size = box});
+        auto& shown = object.Add<SW::UI::CommonText>("", engine::TextStyle{.size = 28});
+        shown._ellipsisMode = ellipsis;
+        shown._wrapMode = !ellipsis;
+        shown.SetText(std::move(text));
+    };
+    put("Fits.", {600, 40}, true);
+    put("Jesu, Joy of Man's Desiring", {200, 40}, true);
+    put("Wrapped, it ends in a point.", {200, 200}, false);
+    Game().Step();
+    std::map<std::string, bool> clipped;
+    const json look = Run("look");
+    for (const json& text : look["texts"]) {
+        if (text["text"] != "Hello") clipped[text["text"]] = text["clipped"];
+    }
+    ASSERT_EQ(clipped.size(), 3U) << look.dump();
+    EXPECT_FALSE(clipped.at("Fits."));
+    EXPECT_THAT(clipped, Contains(Pair(StartsWith("Jesu"), true)));
+    EXPECT_THAT(clipped, Contains(Pair(EndsWith("point."), false)));
 }
 
 TEST_F(PlaytestCommands, ClicksTapsAndFingersAllPressButtons) {

@@ -1,0 +1,27 @@
+// Plays one song in auto-play on the headless host, records the mix and notes where each tap sounds in it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "playtest/driver.h"
+#include "tap_levels/levels.h"
+
+namespace tap_levels {
+
+struct Recording {
+    std::string song;
+    // Mono, from -1 to 1.
+    std::vector<float> mono;
+    int sampleRate = 0;
+    std::vector<Tap> taps;
+    // Of the song table.
+    int songCount = 0;
+};
+
+// A new player in `setup`'s data folder plays song `musicIndex` (from 1) through in the clear mode. Also writes the
+// recording to `wav`. Throws when the song does not get played, or its first tap is not where it is expected.
+Recording RecordSong(const playtest::Setup& setup, int musicIndex, const std::filesystem::path& wav);
+
+}  // namespace tap_levels

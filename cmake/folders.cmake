@@ -1,6 +1,12 @@
 # add_folders(<target> <folder>... [EXCEPT <regex>])
-# Adds every .cpp file below the folders. The files of one folder compile as one unit, which keeps a cold build and
-# clang-tidy quick; the price is that file-local names must be unique within their folder.
+# Adds every .cpp file below the folders, and every header there to check-headers. With STRUMWELL_UNITY, on by default
+# in a release build, the files of one folder compile as one unit, which keeps a cold build quick. Every other build
+# compiles each file alone, so a file that lacks an include fails there, and the compile database lists every file.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(unity_by_default ON)
+endif()
+option(STRUMWELL_UNITY "Compile the files of each folder as one unit" ${unity_by_default})
+
 function(add_folders target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "")
   list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
@@ -14,5 +20,32 @@ function(add_folders target)
     set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
   endforeach()
   target_sources(${target} PRIVATE ${sources})
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${STRUMWELL_UNITY} UNITY_BUILD_MODE GROUP)
+
+  list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.h" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+  if(arg_EXCEPT)
+    list(FILTER headers EXCLUDE REGEX ${arg_EXCEPT})
+  endif()
+  check_headers(${target} ${headers})
+endfunction()
+
+# check_headers(<target> <header>...)
+# The check-headers target compiles each header alone, in a file that includes only it, with the flags of <target>.
+add_custom_target(check-headers)
+function(check_headers target)
+  set(units)
+  foreach(header IN LISTS ARGN)
+    set(unit ${CMAKE_CURRENT_BINARY_DIR}/headers_alone/${target}/${header}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${CMAKE_CURRENT_SOURCE_DIR}/${header}\"\n")
+    list(APPEND units ${unit})
+  endforeach()
+  if(NOT units)
+    return()
+  endif()
+  add_library(${target}_headers OBJECT EXCLUDE_FROM_ALL ${units})
+  foreach(property IN ITEMS INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+    set_property(TARGET ${target}_headers PROPERTY ${property} $<TARGET_PROPERTY:${target},${property}>)
+  endforeach()
+  add_dependencies(check-headers ${target}_headers)
 endfunction()

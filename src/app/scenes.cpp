@@ -6,6 +6,7 @@
 #include "app/gallery/gallery.h"
 #include "app/wiring.h"
 #include "engine/application.h"
+#include "engine/core/globals.h"
 #include "lobby/scenes/scene_layouts.h"
 #include "play/scene/ingame_scene_layout.h"
 

@@ -1,8 +1,11 @@
+#include "app/start_up/game_manager_wiring.h"
+#include "app/start_up/login_manager_steps.h"
 #include "app/wiring.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "engine/application.h"
 #include "engine/core/globals.h"
 #include "frame/logging/common_debug.h"
+#include "play/sound/sound_manager_effects.h"
 #include "sdk/ads/local_advertisements.h"
 #include "sdk/analytics/local_analytics.h"
 #include "sdk/cloud/local_cloud_store.h"
@@ -16,6 +19,9 @@
 namespace app {
 
 void InstallServices() {
+    engine::SetGlobal<SW::SoundEffectPlayer>(std::make_shared<SW::SoundManagerEffects>());
+    engine::SetGlobal<SW::GameManagerHooks>(std::make_shared<GameManagerWiring>());
+    engine::SetGlobal<SW::LoginManager>(std::make_shared<LoginManagerSteps>());
     const std::filesystem::path& data = engine::application::DataFolder();
     sdk::Install<sdk::Advertisements>(std::make_shared<sdk::LocalAdvertisements>()).showCard = &SW::ShowAdCard;
     sdk::Install<sdk::Analytics>(std::make_shared<sdk::LocalAnalytics>(

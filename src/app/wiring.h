@@ -5,7 +5,7 @@
 
 namespace app {
 
-// The implementation behind each interface of sdk/.
+// The implementation behind each interface of sdk/ and frame/.
 void InstallServices();
 void RegisterTemplates();
 // The game starts in the first.

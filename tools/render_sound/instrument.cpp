@@ -5,7 +5,7 @@
 #include <complex>
 #include <numbers>
 
-#include "play/sound_ids/instrument_samples.h"
+#include "frame/sound_ids/instrument_samples.h"
 #include "render_sound/synthesiser.h"
 
 namespace render_sound {

@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "app/gallery/pages.h"
-#include "play/sound_ids/fx_sound.h"
+#include "frame/sound_ids/fx_sound.h"
 #include "ui/screen/followers.h"
 #include "ui/text/text_effects.h"
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/text/format.h"
 #include "data/lookups/music_info_utility.h"
 #include "data/lookups/player_level_utility.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "data/tables/reward_rows.h"
 #include "play/sound/guitar_game_mode_utililty.h"
 
 namespace SW {
@@ -18,7 +20,9 @@ using Mode::Guitar::GameModeType;
 
 constexpr float kExpPerPoint = 0.04f;
 constexpr int kAllStars = 3;
-constexpr int kAdRewardFactor = 2;
+constexpr std::pair<BonusBoxRewardType, Currency> kBoxCurrencies[] = {{BonusBoxRewardType::Ap, Currency::Ap},
+                                                                      {BonusBoxRewardType::Gold, Currency::Gold},
+                                                                      {BonusBoxRewardType::Ruby, Currency::Ruby}};
 
 // The values of a run that changed nothing.
 IngameResultValues ValuesBefore(const FinishedRun& run, const GameData::PlayerInfoData& player) {
@@ -65,6 +69,13 @@ bool RecordRun(GameData::MusicInfoData& records, const FinishedRun& run) {
     return isNewRecord;
 }
 
+// Adds `shares` times the group's total of each reward; AP may pass the level's maximum.
+void AddBoxRewards(GameData::PlayerInfoData& player, const BonusBoxInfo& group, int shares) {
+    for (const auto [type, currency] : kBoxCurrencies) {
+        player.ChangeWallet(currency, shares * std::max(0, group.GetTotalReward(type)));
+    }
+}
+
 }  // namespace
 
 void IngamePlayData::InGameStart(int /*musicIndex*/) {
@@ -87,9 +98,11 @@ short IngamePlayData::InGameResult(const FinishedRun& run) {
                       values.preExp, maxExp, values.getExp);
     if (!run.isHighLightPlay) {
         values.isNewRecord = RecordRun(player.MusicInfo, run);
-        // The levels' rewards are saved with the levels, so that no kill can part them.
+        // The levels' rewards and the boxes are saved with the run, so that no kill can part them.
         player.ChangeWallet(Currency::Gold, run.getBonus + values.levelUpRewardGold);
         player.ChangeWallet(Currency::Ap, values.levelUpRewardAp);
+        values.bonusBoxGroups = DrawBonusBoxes(run.getBonusBoxList);
+        for (const BonusBoxInfo& group : values.bonusBoxGroups) AddBoxRewards(player, group, 1);
         OffLineDataManager::Instance().SaveGameData();
     }
     SendParameterCallback(INGAME::GAME_RESULT, std::move(values));
@@ -98,19 +111,15 @@ short IngamePlayData::InGameResult(const FinishedRun& run) {
 
 short IngamePlayData::InGameBonusBoxOpen(const BonusBoxInfo* boxInfo) {
     if (!boxInfo) return kResultRefused;
-    const int factor = boxInfo->isAdReward ? kAdRewardFactor : 1;
-    const int ap = factor * boxInfo->GetTotalReward(BonusBoxRewardType::Ap);
-    const int gold = factor * boxInfo->GetTotalReward(BonusBoxRewardType::Gold);
-    const int ruby = factor * boxInfo->GetTotalReward(BonusBoxRewardType::Ruby);
-
+    const int shares = boxInfo->isAdReward ? 1 : 0;
     GameData::PlayerInfoData& player = DataManager::PlayerInfo();
-    CommonDebug::Log(
-        base::Format("IngamePlayData.InGameBonusBoxOpen 광고 : {0} / getAp : {1} / getGold : {2} / "
-                     "getRuby : {3} / curAp : {4} / curGold : {5} / curRuby : {6}",
-                     boxInfo->isAdReward, ap, gold, ruby, player.Ap, player.Gold(), player.Ruby()));
-    player.ChangeWallet(Currency::Ap, std::max(0, ap));
-    player.ChangeWallet(Currency::Gold, std::max(0, gold));
-    player.ChangeWallet(Currency::Ruby, std::max(0, ruby));
+    CommonDebug::Log(base::Format(
+        "IngamePlayData.InGameBonusBoxOpen 광고 : {0} / getAp : {1} / getGold : {2} / getRuby : {3} / curAp : {4} / "
+        "curGold : {5} / curRuby : {6}",
+        boxInfo->isAdReward, shares * boxInfo->GetTotalReward(BonusBoxRewardType::Ap),
+        shares * boxInfo->GetTotalReward(BonusBoxRewardType::Gold),
+        shares * boxInfo->GetTotalReward(BonusBoxRewardType::Ruby), player.Ap, player.Gold(), player.Ruby()));
+    AddBoxRewards(player, *boxInfo, shares);
     OffLineDataManager::Instance().SaveGameData();
     return PlayDataResultProcess(INGAME::BONUSBOX_OPEN);
 }

@@ -39,6 +39,8 @@ struct IngameResultValues {
     int levelUpRewardGold = 0;
     int levelUpRewardAp = 0;
     std::vector<int> getBonusBoxList;
+    // Those boxes in groups, their rewards drawn and granted already; the bonus-box popup shows them coming in.
+    std::vector<BonusBoxInfo> bonusBoxGroups;
     // Reported at the last level too, where none is added.
     int getExp = 0;
     int preLevel = 0;
@@ -55,6 +57,7 @@ public:
     void InGameStart(int musicIndex);
     // A highlight play is reported but changes nothing. Refused for an unknown song.
     short InGameResult(const FinishedRun& run);
+    // The run's result granted the group once; this adds the second share of a group that an advertisement doubled.
     // Refused for null.
     short InGameBonusBoxOpen(const BonusBoxInfo* boxInfo);
     // `continueCount` continues are already used in this run. Refused when the rubies do not cover the price.

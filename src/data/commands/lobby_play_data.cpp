@@ -10,8 +10,8 @@
 #include "data/player/data_manager.h"
 #include "data/records/remaining_time.h"
 #include "data/save/off_line_data_manager.h"
+#include "frame/sound/sound_effects.h"
 #include "frame/utility/global_value_utility.h"
-#include "play/sound/sound_manager_entry_extension.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/message/instance_message_utility.h"
 #include "ui/message/message_box_utility.h"
@@ -78,7 +78,7 @@ short LobbyPlayData::UnlockSpecialMusic(int musicIndex) {
 short LobbyPlayData::SpecialMusicPaid(int musicIndex) {
     DataManager::PlayerInfo().SpecialMusicInfo.SetUnlockSpecialMusic(musicIndex);
     OffLineDataManager::Instance().SaveGameData();
-    SoundManagerEntryExtension::Play(FXSound::Purchase);
+    SoundEffect::Play(FXSound::Purchase);
     CommonDebug::Logf("LobbyPlayData.UnlockSpecialMusic MusicIndex : {0} / Unlock True", musicIndex);
     return PlayDataResultProcess(LOBBY::UNLOCK_SPECIAL_MUSIC);
 }

@@ -10,6 +10,8 @@
 namespace SW {
 namespace {
 
+constexpr int kAdRewardFactor = 2;
+
 auto FindTotal(auto& totals, BonusBoxRewardType type) {
     return std::ranges::find(totals, type, &std::pair<BonusBoxRewardType, int>::first);
 }
@@ -37,8 +39,31 @@ int BonusBoxInfo::GetTotalReward(BonusBoxRewardType type) const {
     return total == totalRewardGroups.end() ? 0 : total->second;
 }
 
+int BonusBoxInfo::GetGrantedReward(BonusBoxRewardType type) const {
+    return (isAdReward ? kAdRewardFactor : 1) * GetTotalReward(type);
+}
+
 void BonusBoxInfo::SetTotalReward(BonusBoxRewardType type, int value) {
     if (const auto total = FindTotal(totalRewardGroups, type); total != totalRewardGroups.end()) total->second = value;
+}
+
+std::vector<BonusBoxInfo> DrawBonusBoxes(const std::vector<int>& boxIndexList) {
+    std::vector<BonusBoxInfo> groups;
+    for (const int boxIndex : boxIndexList) {
+        const BonusBoxCSVData* box = SWUtility::BonusBoxUtility::GetBonusBox(boxIndex);
+        if (!box) continue;
+        const int boxType = static_cast<int>(box->BoxType);
+        auto group = std::ranges::find(groups, boxType, &BonusBoxInfo::boxType);
+        if (group == groups.end()) group = groups.insert(group, {.isActive = true, .boxType = boxType});
+        group->AddBox(*box);
+    }
+    return groups;
+}
+
+int GetGrantedReward(const std::vector<BonusBoxInfo>& groups, BonusBoxRewardType type) {
+    int granted = 0;
+    for (const BonusBoxInfo& group : groups) granted += group.GetGrantedReward(type);
+    return granted;
 }
 
 }  // namespace SW

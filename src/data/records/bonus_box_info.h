@@ -12,7 +12,7 @@ enum class BonusBoxRewardType;
 struct BonusBoxInfo {
     // The group still waits to be opened.
     bool isActive = false;
-    // An advertisement doubles the group when it is granted.
+    // An advertisement has doubled the group.
     bool isAdReward = false;
     int boxType = 0;
     std::vector<int> boxList;
@@ -22,8 +22,15 @@ struct BonusBoxInfo {
     // Draws the box's rewards and adds them to the totals.
     void AddBox(const BonusBoxCSVData& box);
     int GetTotalReward(BonusBoxRewardType type) const;
+    // What the group pays in all: its total, twice once an advertisement has doubled it.
+    int GetGrantedReward(BonusBoxRewardType type) const;
     // Replaces an existing total only.
     void SetTotalReward(BonusBoxRewardType type, int value);
 };
+
+// The won boxes in groups of a type, in the order first won, with their rewards drawn. A box without a row is left out.
+std::vector<BonusBoxInfo> DrawBonusBoxes(const std::vector<int>& boxIndexList);
+// Summed over the groups.
+int GetGrantedReward(const std::vector<BonusBoxInfo>& groups, BonusBoxRewardType type);
 
 }  // namespace SW

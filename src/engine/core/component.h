@@ -1,6 +1,7 @@
 // A piece of behaviour or looks on an Object.
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "base/ref.h"
@@ -9,6 +10,11 @@
 namespace engine {
 
 class Object;
+class Component;
+
+// A pointer to a hook that a class has not overridden still names Component's own member.
+template <class Hook>
+concept InheritedHook = std::same_as<Hook, void (Component::*)()>;
 
 // Made with Object::Add. The constructor runs before the component has an object: set up in OnWake.
 // An exception ends the one hook that raised it and is reported; the frame goes on.
@@ -57,28 +63,23 @@ private:
     };
     template <class T>
     static constexpr Hooks HooksOf() {
-        using Inherited = void (Component::*)();
-        return {!requires {requires std::same_as<decltype(&T::OnFixedStep), Inherited>;
+        return {!InheritedHook<decltype(&T::OnFixedStep)>, !InheritedHook<decltype(&T::OnFrame)>,
+                !InheritedHook<decltype(&T::OnLateFrame)>};
     }
-    , !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; },
+
+    // Calls whichever of OnWake, OnEnable and OnDisable the present state is owed.
+    void Reconcile();
+    void Finish();
+
+    Object* _owner = nullptr;
+    Hooks _hooks;
+    bool _enabled = true;
+    bool _woken = false;
+    bool _waking = false;
+    bool _running = false;
+    bool _started = false;
+    bool _finished = false;
+    bool _hasStartedRoutines = false;
 };
-}  // namespace engine
-
-// Calls whichever of OnWake, OnEnable and OnDisable the present state is owed.
-void Reconcile();
-void Finish();
-
-Object* _owner = nullptr;
-Hooks _hooks;
-bool _enabled = true;
-bool _woken = false;
-bool _waking = false;
-bool _running = false;
-bool _started = false;
-bool _finished = false;
-bool _hasStartedRoutines = false;
-}
-;
 
 }  // namespace engine

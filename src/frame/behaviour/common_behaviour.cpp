@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "base/console.h"
+#include "frame/sound/sound_effects.h"
 #include "frame/utility/wait_second.h"
-#include "play/sound/sound_manager.h"
 
 namespace SW {
 
@@ -23,9 +23,9 @@ void CommonBehaviour::StopAll() {
 
 void CommonBehaviour::PlaySound(FXSound sound, int volume, bool use3D) {
     if (use3D) {
-        SoundManager::Instance()->PlayPos(sound, Owner().WorldPosition(), static_cast<float>(volume));
+        SoundEffect::PlayPos(sound, Owner().WorldPosition(), static_cast<float>(volume));
     } else {
-        SoundManager::Instance()->Play(sound, static_cast<float>(volume));
+        SoundEffect::Play(sound, static_cast<float>(volume));
     }
 }
 

@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
-#include "data/cloud/cloud_data_manager.h"
-#include "data/options/option_data_manager.h"
-#include "data/player/data_manager.h"
-#include "data/tables/csv_data_manager.h"
 #include "engine/application.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
-#include "frame/resources/resource_load.h"
-#include "play/sound/sound_manager.h"
-#include "services/analytics/analytics_manager.h"
-#include "services/analytics/social_manager.h"
-#include "services/tuning/live_tuning.h"
-#include "ui/screen/screen_setter.h"
-#include "ui/text/font_utility.h"
+#include "frame/boot/game_manager_hooks.h"
 
 namespace SW {
 namespace {
@@ -35,6 +25,11 @@ void CallEach(const std::vector<Ref<T>>& list, void (Interface::*operation)()) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (Interface* member = list[i].template As<Interface>().Get()) (member->*operation)();
     }
+}
+
+// Absent in a world of the frame alone.
+GameManagerHooks* InstalledHooks() {
+    return engine::FindGlobal<GameManagerHooks>();
 }
 
 }  // namespace
@@ -60,23 +55,8 @@ void GameManager::OnWake() {
     engine::application::SetFrameRate(kFramesPerSecond);
 }
 
-// Each step may rely on those before it.
 void GameManager::InitializeAwake() {
-    ScreenSetter::Init();
-    Global<NetworkReachabilityState>();
-    Global<SceneControllManager>();
-    SWUtility::ResourceLoad::Initialize();
-    InitTween();
-    SoundManager::Instance()->Initialize();
-    OptionDataManager::Instance().LoadOptionData();
-    CSVDataManager::Instance().DefaultLoadCSVData();
-    SWUtility::FontUtility::Instance().GetFontResource(OptionDataManager::Instance().LanguageType());
-    KestrelFramework::LiveTuning::LiveTuning::Init();
-    DataManager::Instance().Init();
-    DataManager::Instance().LoadScrollPos();
-    AnalyticsManager::Instance()->Init();
-    CloudDataManager::Instance()->Initialize();
-    SocialManager::Instance()->Init();
+    if (GameManagerHooks* hooks = InstalledHooks()) hooks->Boot();
 }
 
 void GameManager::InitTween() {
@@ -86,7 +66,7 @@ void GameManager::InitTween() {
 void GameManager::OnFrame() {
     _playtime += engine::time::Delta();
     CallEach(_managers, &ManagerUpdate::OnManagerFrame);
-    if (const auto music = SoundManager::Instance()->GlobalBGM()) music->SetPitch(engine::time::Scale());
+    if (GameManagerHooks* hooks = InstalledHooks()) hooks->OnFrame();
 }
 
 void GameManager::OnLateFrame() {
@@ -98,13 +78,11 @@ void GameManager::OnFixedStep() {
 }
 
 void GameManager::OnBackground() {
-    DataManager::Instance().SaveScrollPos();
-    if (SoundManager::Instance()->UseNativeSound()) SoundManager::Instance()->InitPlayFlag();
+    if (GameManagerHooks* hooks = InstalledHooks()) hooks->OnBackground();
 }
 
 void GameManager::OnQuit() {
-    DataManager::Instance().SaveScrollPos();
-    if (SoundManager::Instance()->UseNativeSound()) SoundManager::Instance()->ClearAllNativeAudio();
+    if (GameManagerHooks* hooks = InstalledHooks()) hooks->OnQuit();
 }
 
 void GameManager::Pause(bool tutorialPause) {

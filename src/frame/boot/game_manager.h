@@ -1,4 +1,5 @@
-// The one persistent frame object: it boots the services, drives the per-frame managers and owns the global pause.
+// The one persistent frame object: it boots the services in the order that app/ gives it, drives the per-frame managers
+// and owns the global pause.
 #pragma once
 
 #include <string_view>
@@ -16,7 +17,7 @@ class GameManager : public OnDemandObject<GameManager> {
 public:
     static constexpr std::string_view kObjectName = "GameManager";
 
-    // Both are absent until the frame object has woken.
+    // Both are absent until the boot order has made them.
     static Ref<NetworkReachabilityState> NetworkState();
     static Ref<SceneControllManager> SceneCtr();
     // False also before the frame object has woken.
@@ -28,6 +29,9 @@ public:
     bool IsTutorialPause() const { return _isTutorialPause; }
     // Scaled seconds since waking.
     float PlayTime() const { return _playtime; }
+
+    // A step of the boot order: room for the tweens.
+    static void InitTween();
 
     void AddManagerInterface(Ref<BaseManager> manager);
     void RemoveManagerInterface(Ref<BaseManager> manager);
@@ -45,7 +49,6 @@ public:
 private:
     static void InitializeAwake();
     static void InitializeStart() {}
-    static void InitTween();
 
     // Sorted by interface only when they are called: a manager registers before its subclass is constructed.
     std::vector<Ref<BaseManager>> _managers;

@@ -2,31 +2,21 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <optional>
+#include <stdexcept>
 
-#include "data/cloud/cloud_data_manager.h"
-#include "data/language/language_utility.h"
-#include "data/options/option_data_manager.h"
-#include "data/save/off_line_data_manager.h"
-#include "data/tables/csv_data_manager.h"
 #include "engine/application.h"
 #include "engine/core/time.h"
-#include "frame/boot/game_manager.h"
+#include "frame/boot/quit_notice.h"
 #include "frame/callbacks/delegate_extension.h"
 #include "frame/packages/asset_package_manager.h"
+#include "frame/resources/resource_load.h"
 #include "frame/utility/common_utility.h"
-#include "lobby/scenes/title_scene.h"
-#include "play/sound/sound_manager.h"
-#include "services/ads/ad_manager.h"
-#include "services/notifications/notification_manager.h"
-#include "ui/message/message_box_utility.h"
 
 namespace SW {
 namespace {
 
 namespace CommonUtility = SWUtility::CommonUtility;
-namespace LanguageUtility = SWUtility::LanguageUtility;
 
 // Where the gauge jumps to on entering a step, and how far it may then creep. By ProgressStep.
 struct GaugeRange {
@@ -37,18 +27,16 @@ constexpr std::array<GaugeRange, 4> kGaugeRanges{{{0.25f, 0.5f}, {0.5f, 0.75f}, 
 constexpr float kGaugeCreep = 0.01f;
 constexpr float kGaugeCreepSeconds = 0.1f;
 
-Routine AskForNotificationPermission() {
-    const auto notifications = NotificationManager::Instance();
-    if (!notifications || !OptionDataManager::Instance().LocalPush()) co_return;
-    // Shared, since a second answer may come when this routine is long over.
-    const auto answered = std::make_shared<bool>(false);
-    const auto onAnswer = [answered](const auto&) { *answered = true; };
-    notifications->RequestPermission(false, onAnswer, onAnswer);
-    notifications->RegisteRemoteNotifications();
-    co_await Until([answered] { return *answered; });
+}  // namespace
+
+void ShowQuitNotice(std::string_view textKey) {
+    LoginManager::Instance().ShowQuitNotice(textKey);
 }
 
-}  // namespace
+LoginManager& LoginManager::Instance() {
+    if (LoginManager* installed = engine::FindGlobal<LoginManager>()) return *installed;
+    throw std::logic_error("no start-up process is installed");
+}
 
 void LoginManager::Init() {
     _isLoginProcessSuccess = false;
@@ -74,66 +62,6 @@ void LoginManager::StopLogin() {
 void LoginManager::StopAllCoroutine() {
     CommonUtility::StopCoroutineAndInitialize(_loginProcess);
     CommonUtility::StopCoroutineAndInitialize(_ProgressGauge);
-}
-
-Routine LoginManager::LoginProcess(float delayTime) {
-    co_await NextFrame();
-    if (delayTime > 0) co_await WaitSecond::Get(delayTime);
-
-    SetProgressGauge(ProgressStep::PS_DOWNLOAD);
-    LoadTablesAndSave();
-    if (OptionDataManager::Instance().LanguageType() == LanguageType::Korean) co_await CheckPolicy();
-
-    SoundManager::Instance()->LoadDefaultSound();
-    SetProgressGauge(ProgressStep::PS_DATELOAD);
-    co_await ADManagerInit();
-
-    if (GameManager::IsOnLine()) {
-        if (!CloudDataManager::Instance()->IsInit()) CloudDataManager::Instance()->Init(true);
-        if (ADManager::Instance()->IsReadyAD()) ADManager::Instance()->RequestAll();
-    }
-    SetProgressGauge(ProgressStep::PS_NETWORK);
-    _isLoginProcessSuccess = true;
-    CommonDebug::Log("LP GameStart");
-}
-
-void LoginManager::LoadTablesAndSave() {
-    auto& tables = CSVDataManager::Instance();
-    tables.LoadCSVData();
-    if (!tables.LoadedDone()) ErrorMsgProcess(LanguageUtility::GetDescription("LOGINFLOW_CSVBUNDLE_ERR"));
-
-    auto& save = OffLineDataManager::Instance();
-    IsNewData = save.LoadGameData();
-    if (save.MigrationToTarget()) CommonDebug::Log("doneMigrion");
-}
-
-Routine LoginManager::CheckPolicy() {
-    co_await NextFrame();
-    CommonDebug::Log("LP Check Policy");
-    _checkPolicy = OptionDataManager::Instance().CheckPolicy();
-
-    if (const auto title = SceneBase::Current().As<TitleScene>(); title && !_checkPolicy) {
-        const auto answer = std::make_shared<std::optional<bool>>();
-        title->policyUI->Open([answer](bool accepted) { *answer = accepted; });
-        co_await Until([answer] { return answer->has_value(); });
-        co_await AskForNotificationPermission();
-        _checkPolicy = **answer;
-    }
-    if (_checkPolicy) co_return;
-    engine::application::Quit();
-    StopLogin();
-}
-
-Routine LoginManager::ADManagerInit() {
-    CommonDebug::Log("LP ADManager Init");
-    ADManager::Instance()->Init();
-    if (GameManager::IsOnLine()) {
-        const auto logTimeOut = [](bool timedOut) {
-            if (timedOut) CommonDebug::Log("Time Out!");
-        };
-        co_await CheckTimeout([] { return ADManager::Instance()->IsReadyAD(); }, logTimeOut, LOGIN_TIMEOUT);
-    }
-    co_await NextFrame();
 }
 
 Routine LoginManager::CheckTimeout(std::function<bool()> condition, Callback<bool> onResult, float timeout) {
@@ -169,21 +97,37 @@ void LoginManager::RaiseProgress() const {
     DelegateExtension::ValidInvoke(OnProgress, 1, 1, _gaugeProgress, "");
 }
 
-void LoginManager::ErrorMsgProcess(const std::string& errorMsg) {
-    CommonDebug::LogError("LoginManager.ErrorMsgProcess\n" + errorMsg);
-    StopLogin();
-    SWUtility::MessageBoxUtility::MessageBoxConfirm(
-        LanguageUtility::GetDescriptionFormat("MSG_NETWORK_ERR_1", errorMsg), CheckErrorCount,
-        engine::application::Quit);
-}
-
 void LoginManager::CheckErrorCount() {
     CommonDebug::Log("Application Quit");
     engine::application::Quit();
 }
 
-void LoginManager::LoadingMessage(const std::string& msg, bool languageKey) const {
-    DelegateExtension::ValidInvoke(OnLoadingMessage, languageKey ? LanguageUtility::GetDescription(msg) : msg);
+Routine LoginManager::StartLogin_Cor() {
+    if (_isLoginProcessSuccess) co_return;
+    StartLogin();
+    co_await _loginProcess;
+}
+
+void LoginManager::AddIfMissing(std::vector<std::string>& list, const std::string& bundleName) {
+    if (!SWUtility::ResourceLoad::IsCached(bundleName) && std::ranges::count(list, bundleName) == 0) {
+        list.push_back(bundleName);
+    }
+}
+
+Routine LoginManager::DefaultResourceDownload() {
+    CommonDebug::Log("LP Default Bundle Download");
+    std::vector<std::string> list;
+    for (const std::string& name : AssetPackageManager::Instance().DefaultDownloadList()) AddIfMissing(list, name);
+    co_await ResourceDownload(list);
+}
+
+Routine LoginManager::ResourceDownload(std::vector<std::string> downloadList) {
+    if (!downloadList.empty()) {
+        if (!SWUtility::ResourceLoad::CheckAvailableSpace(downloadList)) co_return ShowQuitNotice("STORAGE_FULL_ERR");
+        co_await AssetPackageManager::Instance().BundleDownLoad(downloadList, {},
+                                                                BIND(this, LoginManager::ErrorMsgProcess), {});
+    }
+    co_await NextFrame();
 }
 
 }  // namespace SW

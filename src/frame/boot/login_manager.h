@@ -1,8 +1,10 @@
-// The start-up process behind the title screen: tables, the save, consent, sounds, advertisements and sign-in.
+// The start-up process behind the title screen: tables, the save, consent, sounds, advertisements and sign-in. This
+// part holds its state, its gauge and its waits; app/ installs the steps that need the game above the frame.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/vocabulary.h"
@@ -15,7 +17,10 @@ public:
     // How long to wait for advertisements, in seconds.
     static constexpr float LOGIN_TIMEOUT = 5;
 
-    static LoginManager& Instance() { return Global<LoginManager>(); }
+    virtual ~LoginManager() = default;
+
+    // The one that app/ installed. Throws std::logic_error when there is none.
+    static LoginManager& Instance();
 
     void Init();
     void StartLogin();
@@ -30,27 +35,29 @@ public:
     void SetProgressGauge(ProgressStep step);
     ProgressStep Step() const { return _progressStep; }
     // Stops the process and tells the player, who can then only quit.
-    void ErrorMsgProcess(const std::string& errorMsg);
+    virtual void ErrorMsgProcess(const std::string& errorMsg) = 0;
     static void CheckErrorCount();
-    void LoadingMessage(const std::string& msg, bool languageKey) const;
+    virtual void LoadingMessage(const std::string& msg, bool languageKey) const = 0;
+    // A message box with the key's text. However it is closed, the program quits.
+    virtual void ShowQuitNotice(std::string_view textKey) = 0;
 
     // Waits, in unscaled time, for the condition; `onResult` hears whether the time ran out.
     static Routine CheckTimeout(std::function<bool()> condition, Callback<bool> onResult, float timeout);
     Routine ProcessGaugeProc(float delayTime);
-    Routine LoginProcess(float delayTime);
-    Routine CheckPolicy();
-    static Routine ADManagerInit();
+    virtual Routine LoginProcess(float delayTime) = 0;
+    virtual Routine CheckPolicy() = 0;
+    virtual Routine ADManagerInit() = 0;
 
     // Steps for a start-up with downloadable content; this game's own start-up runs none of them.
     Routine StartLogin_Cor();
     // Maintenance and too old a version end in a box that quits; the test version selects the test servers.
-    Routine CheckPreferenceData();
-    static Routine ATTInit();
-    Routine FirstDownLoadCheck();
-    static Routine DownLoadSizeCheck();
+    virtual Routine CheckPreferenceData() = 0;
+    virtual Routine ATTInit() = 0;
+    virtual Routine FirstDownLoadCheck() = 0;
+    virtual Routine DownLoadSizeCheck() = 0;
     Routine DefaultResourceDownload();
-    Routine ThemaResourceDownload();
-    Routine MusicResourceDownload();
+    virtual Routine ThemaResourceDownload() = 0;
+    virtual Routine MusicResourceDownload() = 0;
     Routine ResourceDownload(std::vector<std::string> downloadList);
 
     // The current count, the full count, the gauge from 0 to 1, and a file name.
@@ -64,16 +71,20 @@ public:
     // No usable local save was found.
     bool IsNewData = false;
 
-private:
-    void LoadTablesAndSave();
-    void RaiseProgress() const;
+protected:
+    // Adds the package to a download list unless it is cached or listed already.
+    static void AddIfMissing(std::vector<std::string>& list, const std::string& bundleName);
 
     RoutineHandle _loginProcess;
-    RoutineHandle _ProgressGauge;
     bool _isLoginProcessSuccess = false;
     bool _checkPolicy = false;
-    bool _checkGameServerLoginAuth = false;
     bool _checkFirstDownLoad = false;
+
+private:
+    void RaiseProgress() const;
+
+    RoutineHandle _ProgressGauge;
+    bool _checkGameServerLoginAuth = false;
     ProgressStep _progressStep = ProgressStep::PS_NONE;
     float _gaugeProgress = 0.25f;
     float _maxProgress = 0.25f;

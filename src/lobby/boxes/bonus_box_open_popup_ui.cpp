@@ -5,7 +5,6 @@
 #include "base/console.h"
 #include "base/text/format.h"
 #include "data/commands/ingame_play_data.h"
-#include "data/lookups/row_lookups.h"
 #include "data/player/data_manager.h"
 #include "frame/boot/game_manager.h"
 #include "services/ads/rewarded_offer.h"
@@ -17,13 +16,9 @@ namespace {
 // How long the doubled rewards show before the popup closes itself.
 constexpr float kDoubledSeconds = 2;
 
-int FactorOf(const BonusBoxInfo& group) {
-    return group.isAdReward ? 2 : 1;
-}
-
 BoxStage::Rewards RewardsOf(const BonusBoxInfo& group) {
     BoxStage::Rewards rewards = group.totalRewardGroups;
-    for (auto& [type, amount] : rewards) amount *= FactorOf(group);
+    for (auto& [type, amount] : rewards) amount = group.GetGrantedReward(type);
     return rewards;
 }
 
@@ -37,12 +32,11 @@ std::string BoxCount(const BonusBoxInfo& group) {
 
 }  // namespace
 
-void BonusBoxOpenPopupUI::Open(int musicindex, const std::vector<int>& boxIndexList, CloseCallback onCloseCallback) {
+void BonusBoxOpenPopupUI::Open(int musicindex, std::vector<BonusBoxInfo> boxGroups, CloseCallback onCloseCallback) {
     _musicindex = musicindex;
-    _boxIDList = boxIndexList;
+    _boxGroupInfos = std::move(boxGroups);
     _onCloseCallback = std::move(onCloseCallback);
     Init();
-    DateSetting();
     Show(Tie(this, [this] { StartRoutine(BonusAnimation()); }));
 }
 
@@ -54,17 +48,6 @@ void BonusBoxOpenPopupUI::Init() {
     UpdateIconGroup();
     ShutBox();
     DataManager::BonusBoxInfo().Clear();
-}
-
-void BonusBoxOpenPopupUI::DateSetting() {
-    for (const int boxIndex : _boxIDList) {
-        const BonusBoxCSVData* box = SWUtility::BonusBoxUtility::GetBonusBox(boxIndex);
-        if (!box) continue;
-        const int boxType = static_cast<int>(box->BoxType);
-        auto group = std::ranges::find(_boxGroupInfos, boxType, &BonusBoxInfo::boxType);
-        if (group == _boxGroupInfos.end()) group = _boxGroupInfos.insert(group, {.isActive = true, .boxType = boxType});
-        group->AddBox(*box);
-    }
 }
 
 void BonusBoxOpenPopupUI::UpdateIconGroup() const {
@@ -85,7 +68,6 @@ Routine BonusBoxOpenPopupUI::BonusAnimation() {
         co_await OpenGroup(&_boxGroupInfos[opened - 1]);
         if (opened == _boxGroupInfos.size()) break;
         co_await AwaitTap(_boxIconClickTriggerObject);
-        GrantGroups(opened);
     }
     co_await NextFrame();
     _closeBtnObject->SetActive(true);
@@ -140,22 +122,13 @@ void BonusBoxOpenPopupUI::OnClickAdVideo() {
 }
 
 void BonusBoxOpenPopupUI::DoubleGroup() {
-    if (!IsShown()) return;
+    if (!IsShown() || _currentBoxInfo->isAdReward) return;
     _adBtnObject->SetActive(false);
     _closeBtnObject->SetActive(false);
     _currentBoxInfo->isAdReward = true;
+    PlayDataManager::Ingame().InGameBonusBoxOpen(_currentBoxInfo);
     CenterRewardUpdate(RewardsOf(*_currentBoxInfo));
     engine::tween::After(Owner(), kDoubledSeconds, BIND(this, BonusBoxOpenPopupUI::OnClickClose));
-}
-
-void BonusBoxOpenPopupUI::GrantGroups(std::size_t count) {
-    while (_grantedGroups < count) {
-        const BonusBoxInfo& group = _boxGroupInfos[_grantedGroups++];
-        PlayDataManager::Ingame().InGameBonusBoxOpen(&group);
-        _totalGetAp += FactorOf(group) * group.GetTotalReward(BonusBoxRewardType::Ap);
-        _totalGetGold += FactorOf(group) * group.GetTotalReward(BonusBoxRewardType::Gold);
-        _totalGetRuby += FactorOf(group) * group.GetTotalReward(BonusBoxRewardType::Ruby);
-    }
 }
 
 void BonusBoxOpenPopupUI::ClosePopUp(bool isUnconditional) {
@@ -165,9 +138,10 @@ void BonusBoxOpenPopupUI::ClosePopUp(bool isUnconditional) {
 void BonusBoxOpenPopupUI::Close() {
     if (!IsShown()) return;
     StopAllRoutines();
-    GrantGroups(_boxGroupInfos.size());
     Hide();
-    _onCloseCallback(_totalGetAp, _totalGetGold, _totalGetRuby, _currentBoxInfo && _currentBoxInfo->isAdReward);
+    const auto granted = [this](BonusBoxRewardType type) { return GetGrantedReward(_boxGroupInfos, type); };
+    _onCloseCallback(granted(BonusBoxRewardType::Ap), granted(BonusBoxRewardType::Gold),
+                     granted(BonusBoxRewardType::Ruby), _currentBoxInfo && _currentBoxInfo->isAdReward);
 }
 
 }  // namespace SW

@@ -11,13 +11,14 @@
 
 namespace SW {
 
-// Every group is granted exactly once, however the popup ends.
+// The run's result has granted the groups; the popup opens them one by one, and its advertisement adds the second
+// share of the group on show.
 class BonusBoxOpenPopupUI : public CreatedPopup<BonusBoxOpenPopupUI>, public BoxStage {
 public:
     static constexpr std::string_view RESOURCES_PATH = "UI/BonusBoxOpenPopup/BonusBoxOpenPopupUI";
 
     using BonusBoxInfo = SW::BonusBoxInfo;
-    // The AP, gold and rubies granted, and whether an advertisement doubled them.
+    // The AP, gold and rubies granted in all, and whether an advertisement doubled the last group on show.
     using CloseCallback = Callback<int, int, int, bool>;
 
     // The corner icon of one box type.
@@ -27,16 +28,14 @@ public:
         Ref<UI::CommonText> _valueText;
     };
 
-    void Open(int musicindex, const std::vector<int>& boxIndexList, CloseCallback onCloseCallback);
+    void Open(int musicindex, std::vector<BonusBoxInfo> boxGroups, CloseCallback onCloseCallback);
     void OnClickBonusBox() { _boxTouchWait = false; }
     void OnClickAdVideo();
     void OnClickClose() { Close(); }
     void ClosePopUp(bool isUnconditional) override;
-    void OpenTest() { Open(1, _testRewardList, {}); }
+    // Nothing is granted but what its advertisement adds.
+    void OpenTest() { Open(1, DrawBonusBoxes(_testRewardList), {}); }
     void CloseTest() { Close(); }
-
-    void OnDestroy() override { GrantGroups(_boxGroupInfos.size()); }
-    void OnQuit() override { GrantGroups(_boxGroupInfos.size()); }
 
     Ref<Object> _closeBtnObject;
     std::vector<BoxIconInfo> _boxIconGroups;
@@ -57,26 +56,18 @@ public:
 
 private:
     void Init();
-    void DateSetting();
     void UpdateIconGroup() const;
     Routine BonusAnimation();
     Routine OpenGroup(BonusBoxInfo* group);
     Routine AwaitTap(Ref<Object> trigger);
     engine::Tween Fade(const std::vector<Ref<engine::CanvasGroup>>& groups, float from, float to, float seconds);
     void DoubleGroup();
-    // Grants those of the first `count` groups that are not granted yet.
-    void GrantGroups(std::size_t count);
     void Close();
 
     int _musicindex = 0;
-    std::vector<int> _boxIDList;
     // In the order won; fixed from Open on.
     std::vector<BonusBoxInfo> _boxGroupInfos;
     BonusBoxInfo* _currentBoxInfo = nullptr;
-    std::size_t _grantedGroups = 0;
-    int _totalGetAp = 0;
-    int _totalGetGold = 0;
-    int _totalGetRuby = 0;
     bool _isValidClose = false;
     bool _boxTouchWait = false;
     PressLock _adRewardWait;

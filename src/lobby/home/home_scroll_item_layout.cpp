@@ -1,3 +1,4 @@
+#include "base/text/enum_names.h"
 #include "lobby/home/home_menu_item.h"
 #include "lobby/home/home_ranking_row.h"
 #include "lobby/home/home_scroll_item.h"

@@ -32,7 +32,8 @@ void MyAP::SetUI(int value, bool isAnimation) {
     WalletWidget::SetUI(value, isAnimation);
     const int maxAp = DataManager::PlayerInfo().MaxAP();
     _maxApTxt->SetText(base::Format("/{0}", maxAp));
-    _remainTimeGroup->SetActive(value < maxAp);
+    // A screen that shows a gain coming in may show less than is held, and nothing may be due.
+    _remainTimeGroup->SetActive(value < maxAp && DataManager::PlayerInfo().Ap < maxAp);
     if (value >= maxAp) {
         _countDown.Stop();
     } else if (!_countDown.IsRunning()) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/record.h"
-#include "play/sound_ids/fx_sound.h"
+#include "frame/sound_ids/fx_sound.h"
 
 namespace SWUtility {
 

@@ -76,7 +76,7 @@ private:
     static void UpdateAchievementsAndLeaderBoard(int score);
 
     // The wallet widgets.
-    void ShowWalletBeforeRun() const;
+    void ShowWalletBeforeRun();
     Routine GetPointAnimation(Gains gains);
     void AddToWallet(const Gains& gains, bool isAnimation) const;
 
@@ -115,6 +115,7 @@ private:
     bool _isLike = false;
     // As shown: tripled after the advertisement.
     int _getClearBonusGold = 0;
+    // As the bonus-box popup reports them, or as granted when it cannot open.
     Gains _boxGains;
 
     // The back key leaves for the lobby.

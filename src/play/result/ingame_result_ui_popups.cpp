@@ -19,7 +19,7 @@ Routine IngameResultUI::OpenBonusBoxes() {
     co_await Seconds(kBeforePopup);
     if (const auto popup = BonusBoxOpenPopupUI::CreatePopup()) {
         _otherPopupOpen = true;
-        popup->Open(_run.musicIndex, _run.getBonusBoxList, Tie(this, [this](int ap, int gold, int ruby, bool usedAd) {
+        popup->Open(_run.musicIndex, _run.bonusBoxGroups, Tie(this, [this](int ap, int gold, int ruby, bool usedAd) {
                         _boxGains = {.ap = ap, .gold = gold, .ruby = ruby};
                         _isShowRewardAd = usedAd;
                         logf("상자보상 Ap: {0}, Gold: {1}, Ruby: {2}", ap, gold, ruby);

@@ -4,15 +4,24 @@
 #include <vector>
 
 #include "data/player/data_manager.h"
+#include "data/tables/reward_rows.h"
 #include "engine/tween/tween.h"
 #include "lobby/wallet/top_bar.h"
 #include "play/result/ingame_result_ui.h"
 
 namespace SW {
 
-void IngameResultUI::ShowWalletBeforeRun() const {
+// The run has granted its gains already; they come in as the screen plays them out.
+void IngameResultUI::ShowWalletBeforeRun() {
+    const std::vector<BonusBoxInfo>& boxes = _run.bonusBoxGroups;
+    _boxGains = {.ap = GetGrantedReward(boxes, BonusBoxRewardType::Ap),
+                 .gold = GetGrantedReward(boxes, BonusBoxRewardType::Gold),
+                 .ruby = GetGrantedReward(boxes, BonusBoxRewardType::Ruby)};
+    const GameData::PlayerInfoData& player = DataManager::PlayerInfo();
     for (const Ref<MyLevel>& level : _myLevels) level->SetLvUI(_run.preLevel, _run.preExp);
-    _myGold->SetUI(DataManager::PlayerInfo().Gold() - _run.getBonusPoint - _run.levelUpRewardGold, false);
+    _myGold->SetUI(player.Gold() - _run.getBonusPoint - _run.levelUpRewardGold - _boxGains.gold, false);
+    _myAp->SetUI(player.Ap - _run.levelUpRewardAp - _boxGains.ap, false);
+    _myRuby->SetUI(player.Ruby() - _boxGains.ruby, false);
 }
 
 Routine IngameResultUI::GetPointAnimation(Gains gains) {

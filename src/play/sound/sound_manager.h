@@ -13,7 +13,7 @@
 #include "engine/audio/native_audio.h"
 #include "frame/behaviour/dont_destroy_on_load_object.h"
 #include "frame/behaviour/object_pool.h"
-#include "play/sound_ids/fx_sound.h"
+#include "frame/sound_ids/fx_sound.h"
 
 namespace SW {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "frame/resources/resource_load.h"
+#include "frame/sound_ids/instrument_samples.h"
 #include "play/sound/sound_manager.h"
-#include "play/sound_ids/instrument_samples.h"
 #include "ui/message/message_box_utility.h"
 
 namespace SW {

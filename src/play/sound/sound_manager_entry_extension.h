@@ -3,7 +3,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "frame/behaviour/object_pool.h"
-#include "play/sound_ids/fx_sound.h"
+#include "frame/sound_ids/fx_sound.h"
 
 namespace SW::SoundManagerEntryExtension {
 

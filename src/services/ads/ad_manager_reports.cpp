@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "frame/scenes/scene_base.h"
-#include "play/sound/sound_manager_entry_extension.h"
+#include "frame/sound/sound_effects.h"
 #include "services/ads/ad_manager.h"
 
 namespace SW {
@@ -86,7 +86,7 @@ void ADManager::LeavePlayingState() {
 void ADManager::OnFrame() {
     if (!std::exchange(_checkRestoreSound, false)) return;
     const Ref<SceneBase> scene = SceneBase::Current();
-    if (scene && scene->Type() == SceneType::Lobby) SoundManagerEntryExtension::PlayAdv(FXSound::Default_BGM, 1, true);
+    if (scene && scene->Type() == SceneType::Lobby) SoundEffect::Play(FXSound::Default_BGM, 1, true);
 }
 
 }  // namespace SW

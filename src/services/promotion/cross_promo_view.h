@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/draw/canvas/canvas.h"
 #include "engine/draw/images/image.h"
 #include "services/promotion/cross_promo_data.h"
 #include "services/promotion/gif/gif_ui_player.h"

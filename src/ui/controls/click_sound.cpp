@@ -1,6 +1,6 @@
 #include "ui/controls/click_sound.h"
 
-#include "play/sound/sound_manager_entry_extension.h"
+#include "frame/sound/sound_effects.h"
 
 namespace SW::UI {
 
@@ -9,7 +9,7 @@ FXSound DefaultClickSound() {
 }
 
 void PlayControlSound(FXSound sound, float volume) {
-    SoundManagerEntryExtension::Play(sound, volume);
+    SoundEffect::Play(sound, volume);
 }
 
 }  // namespace SW::UI

@@ -1,4 +1,4 @@
-// The controls' way to the sound service, which lies in a higher layer.
+// The controls' click sound, and their way to the sound effects.
 #pragma once
 
 #include <cstdint>

@@ -10,8 +10,8 @@
 
 #include "data/tables/csv_data_manager.h"
 #include "engine/resources.h"
+#include "frame/sound_ids/instrument_samples.h"
 #include "play/chart_format/guitar_json_data.h"
-#include "play/sound_ids/instrument_samples.h"
 #include "support/fixtures/engine_test.h"
 #include "support/reading/sound_measures.h"
 

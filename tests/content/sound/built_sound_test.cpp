@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
-#include "play/sound_ids/instrument_samples.h"
+#include "frame/sound_ids/instrument_samples.h"
 #include "support/fixtures/engine_test.h"
 #include "support/reading/sound_measures.h"
 

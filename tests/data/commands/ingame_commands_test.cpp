@@ -62,12 +62,18 @@ TEST_F(IngameCommands, AHighlightPlayIsReportedButChangesNothing) {
     EXPECT_FALSE(Player().MusicInfo.ContainsMusicInfo(kPlain));
 }
 
-TEST_F(IngameCommands, BonusBoxesAreSummedAndAnAdvertisementDoublesThem) {
+TEST_F(IngameCommands, ARunGrantsItsBoxesInGroupsAndAnAdvertisementAddsASecondShare) {
+    Tables().BONUSBOXINFO = {{1, BonusBoxType::Normal, {1, 2, 99}}, {2, BonusBoxType::Normal, {1}}};
     Tables().BONUSBOX_REWARDINFO = {{1, BonusBoxRewardType::Gold, 25}, {2, BonusBoxRewardType::Ap, 0, 3, 3}};
-    BonusBoxInfo group{.isAdReward = true};
-    group.AddBox({.Index = 1, .RewardList = {1, 2, 99}});
-    group.AddBox({.Index = 2, .RewardList = {1}});
+    auto got = Finish({.musicIndex = kPlain, .getBonusBoxList = {1, 7, 2}});
+    ASSERT_EQ(got.bonusBoxGroups.size(), 1);
+    BonusBoxInfo& group = got.bonusBoxGroups.front();
+    EXPECT_EQ(group.boxList, (std::vector{1, 2})) << "box 7 has no row";
+    EXPECT_EQ(std::tuple(Stored().Ap, Stored().RealGold, Stored().RealRuby), std::tuple(7, 150, 10));
+    EXPECT_EQ(reports->Take(), "0.10 values 1.2");
+
     EXPECT_EQ(Ingame().InGameBonusBoxOpen(nullptr), kResultRefused);
+    group.isAdReward = true;
     Ingame().InGameBonusBoxOpen(&group);
     EXPECT_EQ(std::tuple(Stored().Ap, Stored().RealGold, Stored().RealRuby), std::tuple(10, 200, 10));
     EXPECT_EQ(reports->Take(), "0.10 1.3");

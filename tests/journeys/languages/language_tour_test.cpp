@@ -190,7 +190,7 @@ TEST_P(LanguageTour, LobbyPages) {
 
 TEST_P(LanguageTour, RewardPopups) {
     EnterLobby();
-    SW::BonusBoxOpenPopupUI::CreatePopup()->Open(1, {1, 2, 3}, [](int, int, int, bool) {});
+    SW::BonusBoxOpenPopupUI::CreatePopup()->Open(1, SW::DrawBonusBoxes({1, 2, 3}), [](int, int, int, bool) {});
     Inspect("box");
     Click("BonusBoxOpenPopupUI::OnClickBonusBox");
     InspectWith("BonusBoxOpenPopupUI::OnClickClose", "box_open");

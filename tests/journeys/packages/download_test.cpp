@@ -111,7 +111,7 @@ TEST_F(ContentServer, ABadManifestOrSizeRecordIsReportedAndTheGoodRecordStays) {
 
 TEST_F(ContentServer, TheStartUpStepsAskAndThenFetchEachPackageOnce) {
     EnterWithManifest();
-    const RoutineHandle question = Begin(LoginManager::DownLoadSizeCheck());
+    const RoutineHandle question = Begin(LoginManager::Instance().DownLoadSizeCheck());
     StepUntil([] { return Shows("0 MB"); });
     Click(kConfirmBox);
     Finish(question);
@@ -123,7 +123,7 @@ TEST_F(ContentServer, TheStartUpStepsAskAndThenFetchEachPackageOnce) {
         EXPECT_TRUE(IsCached(name)) << name;
         EXPECT_EQ(RequestsFor(name), 1) << name;
     }
-    EXPECT_FALSE(Begin(LoginManager::DownLoadSizeCheck()).IsRunning());
+    EXPECT_FALSE(Begin(LoginManager::Instance().DownLoadSizeCheck()).IsRunning());
 }
 
 TEST_F(ContentServer, AFullDiskQuitsBeforeAnythingIsFetched) {

@@ -1,4 +1,7 @@
+#include <stdexcept>
+
 #include "data/lookups/row_lookups.h"
+#include "data/save/off_line_data_manager.h"
 #include "journeys/reward_popups/reward_popups_fixture.h"
 #include "lobby/boxes/bonus_box_open_popup_ui.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
@@ -11,14 +14,21 @@ constexpr std::string_view kCollectBox = "BonusBoxOpenPopupUI::OnClickClose";
 
 class BoxJourney : public RewardJourney {
 protected:
-    // Boxes 1 to 3 then hold 30 gold, 1 AP and 10 rubies together.
+    // Boxes 1 to 3 then hold 30 gold, 1 AP and 10 rubies together. They are granted as a run's result grants them,
+    // before the popup shows them.
     void OpenBoxes(const std::vector<int>& boxes = {1, 2, 99, 3}) {
         for (auto& row : SWUtility::BonusBoxUtility::BonusBoxRewardTableData()) {
             if (row.Value <= 0) const_cast<SW::BonusBoxRewardCSVData&>(row).Value = 10;
         }
+        std::vector<SW::BonusBoxInfo> groups = SW::DrawBonusBoxes(boxes);
+        using enum SW::BonusBoxRewardType;
+        Saved().ChangeWallet(SW::Currency::Ap, SW::GetGrantedReward(groups, Ap));
+        Saved().ChangeWallet(SW::Currency::Gold, SW::GetGrantedReward(groups, Gold));
+        Saved().ChangeWallet(SW::Currency::Ruby, SW::GetGrantedReward(groups, Ruby));
+        SW::OffLineDataManager::Instance().SaveGameData();
         reports.clear();
         popup = SW::BonusBoxOpenPopupUI::CreatePopup();
-        popup->Open(1, boxes, [this](int ap, int gold, int ruby, bool doubled) {
+        popup->Open(1, std::move(groups), [this](int ap, int gold, int ruby, bool doubled) {
             reports.emplace_back(Wallet{ap, gold, ruby}, doubled);
         });
         StepSeconds(0.3f);
@@ -47,10 +57,10 @@ TEST_F(BoxJourney, TheBoxesShowTheirSumAndHoldOnUntilTheyAreOpen) {
     Reveal();
     StepSeconds(1);
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"+30", "+1", "+10"}));
-    EXPECT_EQ(Wallet::Now(), before);
+    EXPECT_EQ(Wallet::Now(), before + kContents) << "as the run granted them";
 }
 
-TEST_F(BoxJourney, TheBoxesAreGrantedExactlyOnceHoweverThePopupCloses) {
+TEST_F(BoxJourney, OnlyTheAdvertisementAddsToTheBoxesHoweverThePopupCloses) {
     const struct {
         const char* way;
         bool doubled;
@@ -97,12 +107,15 @@ TEST_F(BoxJourney, TheBoxesAreGrantedExactlyOnceHoweverThePopupCloses) {
     }
 }
 
-TEST_F(BoxJourney, TheBoxesOutliveTheirPopupAndTheGame) {
+TEST_F(BoxJourney, TheSecondShareIsSavedAsTheAdvertisementPays) {
     EnterLobby();
-    OpenBoxes();
-    popup->Owner().Destroy();
-    Step();
-    OpenBoxes();
+    KillAt([this] {
+        Restart();
+        support::WaitForAds(Game());
+        OpenBoxes();
+        WatchToDouble();
+        if (!popup) throw std::logic_error("the popup closed before the kill");
+    });
     Restart();
     EXPECT_EQ(Wallet::Now(), before + kContents + kContents);
 }

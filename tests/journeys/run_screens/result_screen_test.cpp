@@ -1,7 +1,9 @@
 #include "base/files.h"
+#include "data/lookups/player_level_utility.h"
 #include "engine/core/build.h"
 #include "engine/draw/canvas/draw_list.h"
 #include "engine/draw/screen/screen.h"
+#include "engine/resources.h"
 #include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
 #include "lobby/wallet/top_bar.h"
@@ -9,6 +11,7 @@
 #include "play/result/next_song.h"
 #include "sdk/games/game_services.h"
 #include "services/ads/ad_manager.h"
+#include "support/reading/wallet.h"
 #include "ui/message/instance_message.h"
 #include "ui/message/instance_message_utility.h"
 
@@ -43,6 +46,16 @@ protected:
         base::Rect rect = engine::ScreenRect(object);
         rect.y = engine::screen::kHeight - rect.y - rect.height;
         return rect;
+    }
+    // For `prepare`: box 2 then holds 10 gold and 1 AP, box 3 10 gold and 2 rubies.
+    static void FixBoxRewards() {
+        Global<engine::Resources>().OverrideText("CSVData/BonusBoxReward",
+                                                 "Index,RewardType,Value,Min,Max\n"
+                                                 "int,BonusBoxRewardType,int,int,int\n"
+                                                 "2,Gold,10,0,0\n3,Ap,1,0,0\n4,Ruby,2,0,0\n");
+    }
+    static Wallet Shown() {
+        return {Screen()._myAp->ShownCount(), Screen()._myGold->ShownCount(), Screen()._myRuby->ShownCount()};
     }
     static void ExpectWalletShown() {
         EXPECT_EQ(Screen()._myAp->ShownCount(), Saved().Ap);
@@ -135,9 +148,12 @@ TEST_F(ResultScreen, NeitherABrokenAdvertisementNorAMissingPopupHoldsUpTheSequen
 }
 
 TEST_F(ResultScreen, BoxesAndThenTheLevelUpReachTheWalletWidgets) {
+    prepare = FixBoxRewards;
     Begin([](auto& player) {
         Cleared(player);
         player.Exp = player.MaxExp() - 1;
+        // Below the maximum of level 3 before the gains, and not after them.
+        player.Ap = SWUtility::PlayerLevelUtility::GetMaxAp(3) - 2;
     });
     StartRun(kSong);
     SW::PlayDataManager::Ingame().InGameResult({.musicIndex = kSong,
@@ -145,8 +161,14 @@ TEST_F(ResultScreen, BoxesAndThenTheLevelUpReachTheWalletWidgets) {
                                                 .getBonusBoxList = {2, 3},
                                                 .gameMode = SW::Mode::Guitar::GameModeType::EndlessTileMode});
     Mode().GameEnd();
-    for (const char* popup : {"BonusBoxOpenPopupUI", "LevelUpPopupUI"}) {
+    const Wallet boxes{1, 20, 2};
+    const Wallet levelTwo{SWUtility::PlayerLevelUtility::GetRewardAp(2),
+                          SWUtility::PlayerLevelUtility::GetRewardCoin(2)};
+    for (const auto& [popup, toCome] :
+         {std::pair("BonusBoxOpenPopupUI", boxes + levelTwo), std::pair("LevelUpPopupUI", levelTwo)}) {
         StepUntilPopup(popup);
+        EXPECT_EQ(Shown() + toCome, Wallet::Now()) << "granted, and still to come in, at " << popup;
+        EXPECT_FALSE(Screen()._myAp->_remainTimeGroup->IsActive()) << "no heart is due, at " << popup;
         StepUntil([&] {
             if (std::ranges::count(Popups(), popup) == 0) return true;
             Game().Back();
@@ -175,6 +197,27 @@ TEST_F(ResultScreen, TheHeartsOfALevelAreKeptWhenTheGameIsKilledOnItsPopup) {
     AwaitLobby();
     EXPECT_EQ(Saved().Level, 3);
     EXPECT_EQ(Saved().Ap, kAp + kLevelTwosHearts) << "the run was opened without spending any";
+}
+
+TEST_F(ResultScreen, TheBoxesOfARunAreKeptWhenTheGameIsKilledOnTheirPopup) {
+    constexpr int kGold = 100, kRuby = 15;
+    prepare = FixBoxRewards;
+    KillAt([this] {
+        Begin([](auto& player) {
+            Cleared(player);
+            player.SetRealGold(kGold);
+            player.SetRealRuby(kRuby);
+        });
+        SongRow(kSong).BonusBoxList = {3};
+        WaitForAds(Game());
+        StartRun(kSong, kEndlessMode);
+        Player().PlayUntil([] { return !Mode().BoxesHit().empty(); });
+        Click("IngameContinueUI::OnClickClose");
+        StepUntilPopup("BonusBoxOpenPopupUI");
+    });
+    Start();
+    AwaitLobby();
+    EXPECT_EQ(std::pair(Saved().Gold(), Saved().Ruby()), std::pair(kGold + 10, kRuby + 2));
 }
 
 TEST_F(ResultScreen, AnInterstitialComesOnceMorePlaysAreCountedThanTheRate) {

@@ -6,7 +6,7 @@
 
 #include "base/console.h"
 #include "base/files.h"
-#include "play/sound_ids/instrument_samples.h"
+#include "frame/sound_ids/instrument_samples.h"
 
 namespace MIDI {
 namespace {

@@ -10,7 +10,7 @@
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "frame/logging/common_debug.h"
-#include "play/sound/sound_manager_entry_extension.h"
+#include "frame/sound/sound_effects.h"
 #include "services/server/packet_groups.h"
 #include "services/server/packet_manager.h"
 #include "ui/message/instance_message_utility.h"
@@ -60,7 +60,7 @@ void Save() {
 }
 
 void AnnounceRubyReward() {
-    SoundManagerEntryExtension::Play(FXSound::GetRuby);
+    SoundEffect::Play(FXSound::GetRuby);
     SWUtility::InstanceMessageUtility::Toast("GAIN_REWARD_MSG");
 }
 

@@ -1,4 +1,4 @@
-#include "play/sound_ids/instrument_samples.h"
+#include "frame/sound_ids/instrument_samples.h"
 
 #include <algorithm>
 #include <string_view>

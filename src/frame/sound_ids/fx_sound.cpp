@@ -1,10 +1,10 @@
-#include "play/sound_ids/fx_sound.h"
+#include "frame/sound_ids/fx_sound.h"
 
 #include <string_view>
 
 #include <fmt/format.h>
 
-#include "play/sound_ids/instrument_samples.h"
+#include "frame/sound_ids/instrument_samples.h"
 
 namespace SW {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "play/sound_ids/instrument_samples.h"
+#include "frame/sound_ids/instrument_samples.h"
 
 namespace SW {
 namespace {

@@ -1,25 +1,26 @@
-#include <algorithm>
+// The download steps of the start-up process, which this game's own start-up does not run.
 #include <memory>
+#include <optional>
 
+#include "app/start_up/login_manager_steps.h"
 #include "data/language/language_utility.h"
 #include "data/lookups/music_info_utility.h"
 #include "data/lookups/music_thema_info_utility.h"
 #include "data/lookups/preference_data_utility.h"
 #include "data/options/option_data_manager.h"
 #include "engine/application.h"
-#include "frame/boot/login_manager.h"
 #include "frame/boot/quit_notice.h"
 #include "frame/packages/asset_package_manager.h"
 #include "frame/packages/asset_package_utility.h"
-#include "frame/resources/resource_load.h"
 #include "services/analytics/app_tracking_trnsparency_manager.h"
 #include "services/server/transport/network_utility.h"
 #include "ui/message/message_box_utility.h"
 
-namespace SW {
+namespace app {
 namespace {
 
 using engine::application::Quit;
+namespace CommonDebug = SW::CommonDebug;
 using SWUtility::LanguageUtility::GetDescription;
 using SWUtility::MessageBoxUtility::MessageBoxConfirm;
 using SWUtility::MessageBoxUtility::MessageBoxConfirmCancel;
@@ -41,29 +42,13 @@ private:
     std::shared_ptr<std::optional<bool>> _slot = std::make_shared<std::optional<bool>>();
 };
 
-void AddIfMissing(std::vector<std::string>& list, const std::string& bundleName) {
-    if (!SWUtility::ResourceLoad::IsCached(bundleName) && std::ranges::count(list, bundleName) == 0) {
-        list.push_back(bundleName);
-    }
-}
-
 }  // namespace
 
-void ShowQuitNotice(std::string_view textKey) {
-    MessageBoxConfirm(GetDescription(textKey), Quit, Quit);
-}
-
-Routine LoginManager::StartLogin_Cor() {
-    if (_isLoginProcessSuccess) co_return;
-    StartLogin();
-    co_await _loginProcess;
-}
-
-Routine LoginManager::CheckPreferenceData() {
+Routine LoginManagerSteps::CheckPreferenceData() {
     namespace remote = SWUtility::PreferenceDataUtility;
     co_await NextFrame();
     if (remote::IsInspect()) {
-        co_await AssetPackageManager::Instance().CheckUserListDataLoad(BIND(this, LoginManager::ErrorMsgProcess));
+        co_await SW::AssetPackageManager::Instance().CheckUserListDataLoad(BIND(this, LoginManager::ErrorMsgProcess));
         CommonDebug::Log("점검중! inspectPass : False");
         MessageBoxConfirm(remote::InspectMessage(), Quit, Quit);
         StopLogin();
@@ -80,12 +65,12 @@ Routine LoginManager::CheckPreferenceData() {
     }
 }
 
-Routine LoginManager::ATTInit() {
+Routine LoginManagerSteps::ATTInit() {
     CommonDebug::Log("LP ATT Init");
-    co_await Until([] { return AppTrackingTrnsparencyManager::Instance()->IsATTComplete(); });
+    co_await Until([] { return SW::AppTrackingTrnsparencyManager::Instance()->IsATTComplete(); });
 }
 
-Routine LoginManager::FirstDownLoadCheck() {
+Routine LoginManagerSteps::FirstDownLoadCheck() {
     const BoxAnswer answer;
     MessageBoxConfirmCancel(GetDescription("FIRST_DOWNLOAD_CHECK_MSG"), answer.Giving(true), answer.Giving(false),
                             answer.Giving(false));
@@ -93,17 +78,17 @@ Routine LoginManager::FirstDownLoadCheck() {
     _checkFirstDownLoad = answer.IsYes();
 }
 
-Routine LoginManager::DownLoadSizeCheck() {
+Routine LoginManagerSteps::DownLoadSizeCheck() {
     std::int64_t size = 0;
-    const std::string sizeText = AssetPackageManager::Instance().GetDownloadResourcesSize(size);
+    const std::string sizeText = SW::AssetPackageManager::Instance().GetDownloadResourcesSize(size);
     if (size < kSmallestSizeToAskAbout) co_return;
 
     const std::string question = SWUtility::LanguageUtility::GetDescriptionFormat("DOWNLOAD_DATA_WIFI_MSG", sizeText);
-    auto& options = OptionDataManager::Instance();
+    auto& options = SW::OptionDataManager::Instance();
     const bool hasDownloadedBefore = options.CheckFirstDownLoad();
     const BoxAnswer answer;
     if (hasDownloadedBefore) {
-        MessageBoxConfirm(question, answer.Giving(true), [] { ShowQuitNotice("DOWNLOAD_CANCLE_MSG"); });
+        MessageBoxConfirm(question, answer.Giving(true), [] { SW::ShowQuitNotice("DOWNLOAD_CANCLE_MSG"); });
     } else {
         MessageBoxConfirmCancel(question, answer.Giving(true), answer.Giving(false), answer.Giving(false));
     }
@@ -114,26 +99,19 @@ Routine LoginManager::DownLoadSizeCheck() {
     }
 }
 
-Routine LoginManager::DefaultResourceDownload() {
-    CommonDebug::Log("LP Default Bundle Download");
-    std::vector<std::string> list;
-    for (const std::string& name : AssetPackageManager::Instance().DefaultDownloadList()) AddIfMissing(list, name);
-    co_await ResourceDownload(list);
-}
-
-Routine LoginManager::ThemaResourceDownload() {
+Routine LoginManagerSteps::ThemaResourceDownload() {
     CommonDebug::Log("LP Thema Download");
     std::vector<std::string> list;
-    for (const MusicThemaInfoCSVData& theme : MusicThemaInfoUtility::ThemaTableData()) {
-        AddIfMissing(list, std::string(MusicThemaInfoUtility::INGAME_THEMA_RESOURCE_PATH) + "/" + theme.BundleName);
+    for (const SW::MusicThemaInfoCSVData& theme : SW::MusicThemaInfoUtility::ThemaTableData()) {
+        AddIfMissing(list, std::string(SW::MusicThemaInfoUtility::INGAME_THEMA_RESOURCE_PATH) + "/" + theme.BundleName);
     }
     co_await ResourceDownload(list);
 }
 
-Routine LoginManager::MusicResourceDownload() {
+Routine LoginManagerSteps::MusicResourceDownload() {
     CommonDebug::Log("LP Music Download");
     std::vector<std::string> list;
-    for (const MusicInfoCSVData& song : SWUtility::MusicInfoUtility::MusicInfoTableData()) {
+    for (const SW::MusicInfoCSVData& song : SWUtility::MusicInfoUtility::MusicInfoTableData()) {
         if (song.Use && song.StageType == SWUtility::StageType::Special) {
             AddIfMissing(list, "Media/" + song.PrevMusicBundleName);
         }
@@ -141,13 +119,4 @@ Routine LoginManager::MusicResourceDownload() {
     co_await ResourceDownload(list);
 }
 
-Routine LoginManager::ResourceDownload(std::vector<std::string> downloadList) {
-    if (!downloadList.empty()) {
-        if (!SWUtility::ResourceLoad::CheckAvailableSpace(downloadList)) co_return ShowQuitNotice("STORAGE_FULL_ERR");
-        co_await AssetPackageManager::Instance().BundleDownLoad(downloadList, {},
-                                                                BIND(this, LoginManager::ErrorMsgProcess), {});
-    }
-    co_await NextFrame();
-}
-
-}  // namespace SW
+}  // namespace app

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "play/sound_ids/fx_sound.h"
+#include "frame/sound_ids/fx_sound.h"
 
 namespace SW {
 

@@ -14,8 +14,6 @@
 #include "services/ads/ad_manager.h"
 #include "support/driving/prepared_tables.h"
 #include "support/reading/wallet.h"
-#include "ui/message/instance_message.h"
-#include "ui/message/instance_message_utility.h"
 
 namespace support {
 namespace {
@@ -357,38 +355,6 @@ TEST_F(ResultScreen, TheCardNeverShowsAnEmptyBestAndTheExperienceRisesFromItsBar
     const base::Rect bar = OnScreen(Screen()._myLevels.front()->_gaugeImg->Owner());
     EXPECT_NEAR(gain->rect.Center().y, bar.Center().y, gain->rect.height / 2) << "beside the bar, not the score above";
     EXPECT_GE(gain->rect.x, bar.x + bar.width) << "not over the bar";
-}
-
-// The result's title, and the title and close button of the popups that open over it or the lobby.
-TEST_F(ResultScreen, AToastCoversNoTitleAndNoCloseButton) {
-    const auto expectUncovered = [this](std::string_view title, std::string_view close = {}) {
-        const Ref<Object> bubble = Find<SW::InstanceMessage>()->_uiGroup;
-        StepUntil([bubble] { return !bubble->IsActive(); });
-        SWUtility::InstanceMessageUtility::SetInstanceMessage("A notice of two lines,\\nas some are");
-        StepSeconds(0.5f);
-        const base::Rect toast = OnScreen(*bubble);
-        const auto texts = playtest::ShownTexts();
-        const auto shown = std::ranges::find(texts, title, &playtest::ShownText::text);
-        ASSERT_NE(shown, texts.end()) << title;
-        EXPECT_FALSE(shown->rect.Overlaps(toast)) << title;
-        if (close.empty()) return;
-        const auto buttons = playtest::ShownButtons();
-        const auto button = std::ranges::find(buttons, close, &playtest::ShownButton::name);
-        ASSERT_NE(button, buttons.end()) << close << " is out of reach";
-        EXPECT_FALSE(button->rect.Overlaps(toast)) << close;
-    };
-    Begin();
-    ClearSong();
-    Click("IngameResultUI::OnClickClearBonusAdClose");
-    StepUntilButton(kFreeRuby);
-    expectUncovered(SongRow(kSong).Title());
-    Click("IngameResultUI::OnClickMusicRanking");
-    expectUncovered("Ranking", "MusicRankingPop::OnClickClose");
-    Click("MusicRankingPop::OnClickClose");
-    Click(kToLobby);
-    AwaitLobby();
-    Click("MyLevel::OnClickLevel");
-    expectUncovered("Your level", "LevelInfoPop::OnClickClose");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace base {
@@ -15,12 +17,44 @@ namespace {
 
 using OpenFile = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { static_cast<void>(std::fclose(file)); })>;
 
-void WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
-    const OpenFile stream(std::fopen(file.c_str(), "wbe"));
-    const bool written = stream &&
-                         (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size()) &&
-                         std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
-    if (!written) throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+    int Get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+[[noreturn]] void Refuse(const std::filesystem::path& file, std::string_view why) {
+    throw RefusedFile(fmt::format("{} is refused: {}", file.string(), why));
+}
+
+[[noreturn]] void RefuseLarger(const std::filesystem::path& file, std::uintmax_t maxSize) {
+    Refuse(file, fmt::format("it is larger than {} bytes", maxSize));
+}
+
+[[noreturn]] void CannotRead(const std::filesystem::path& file) {
+    throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
+}
+
+// Reads at most one byte more than `maxSize`, so that a file that grows meanwhile is still caught.
+std::string ReadAtMost(const Descriptor& open, const std::filesystem::path& file, std::uintmax_t maxSize) {
+    std::string bytes;
+    std::array<char, 16384> chunk{};
+    while (bytes.size() <= maxSize) {
+        const ssize_t read = ::read(open.Get(), chunk.data(), chunk.size());
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) CannotRead(file);
+        if (read == 0) return bytes;
+        bytes.append(chunk.data(), static_cast<std::size_t>(read));
+    }
+    RefuseLarger(file, maxSize);
 }
 
 }  // namespace
@@ -37,17 +71,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return bytes;
 }
 
-void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    const std::filesystem::path aside = fmt::format("{}.{}.tmp", file.string(), getpid());
-    try {
-        WriteAndSync(aside, bytes);
-        std::filesystem::rename(aside, file);
-    } catch (const std::system_error&) {
-        std::error_code ignored;
-        std::filesystem::remove(aside, ignored);
-        throw;
-    }
+// Not blocking, so that a pipe planted at the name is refused rather than waited on.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::uintmax_t maxSize) {
+    const Descriptor open(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (open.Get() < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (open.Get() < 0 && errno == ELOOP) Refuse(file, "it is a link");
+    if (open.Get() < 0) CannotRead(file);
+    struct stat facts{};
+    if (fstat(open.Get(), &facts) != 0) CannotRead(file);
+    if (!S_ISREG(facts.st_mode)) Refuse(file, "it is not a regular file");
+    if (static_cast<std::uintmax_t>(facts.st_size) > maxSize) RefuseLarger(file, maxSize);
+    return ReadAtMost(open, file, maxSize);
 }
 
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {

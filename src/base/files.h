@@ -1,8 +1,10 @@
 // Reading and writing whole files so that a crash never leaves half of one.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,8 +13,29 @@ namespace base {
 // The file's bytes; nothing when it is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
+// A file that is there but was not read, with the reason in its text.
+class RefusedFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The bytes of a regular file of at most `maxSize` bytes, read without following a link; nothing when it is missing.
+// Throws RefusedFile for a link, anything but a regular file or a larger file, and std::system_error when it cannot be
+// read.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::uintmax_t maxSize);
+
 // Writes aside, syncs and renames, making the folders on the way. Throws std::system_error, leaving the old file whole.
+// The file aside is new, under a random name beside the file, so nothing planted there is followed or overwritten.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Whether `name` is that of a file that ReplaceFile writes aside, in this form or an older one; with `of`, one that it
+// writes aside for a file named `of`.
+bool IsWrittenAside(std::string_view name, std::string_view of = {});
+
+// Removes the regular files that were written aside and never renamed, as by a process that was killed meanwhile: those
+// of any file in `folder` and the folders below (links to folders are not entered), or those of `file` alone.
+void RemoveLeftovers(const std::filesystem::path& folder);
+void RemoveLeftoversOf(const std::filesystem::path& file);
 
 // Renames a damaged file to a free name beside it ("x.damaged", "x.damaged-2"...) and gives that, or nothing.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);

@@ -1,7 +1,10 @@
 #include "engine/application.h"
 
 #include <stdexcept>
+#include <string_view>
 
+#include "base/console.h"
+#include "base/text/strings.h"
 #include "engine/core/globals.h"
 #include "engine/services.h"
 
@@ -12,6 +15,18 @@ Services& Running() {
     auto* services = FindGlobal<Services>();
     if (!services) throw std::logic_error("there is no Engine");
     return *services;
+}
+
+bool HasScheme(std::string_view address, std::string_view scheme) {
+    return address.size() > scheme.size() && address[scheme.size()] == ':' &&
+           base::EqualsIgnoringCase(address.substr(0, scheme.size()), scheme);
+}
+
+// The desktop hands an address to whatever program claims its scheme, so only these reach it.
+bool MayOpen(std::string_view address) {
+    const std::string& promoted = Running().settings.promotedAppUrl;
+    return HasScheme(address, "http") || HasScheme(address, "https") || HasScheme(address, "mailto") ||
+           (!promoted.empty() && address.starts_with(promoted));
 }
 
 }  // namespace
@@ -54,7 +69,9 @@ std::shared_ptr<platform::HttpTransfer> SendHttp(const platform::HttpRequest& re
 }
 
 void OpenAddress(const std::string& address) {
-    if (!address.empty()) Host().OpenAddress(address);
+    if (address.empty()) return;
+    if (!MayOpen(address)) return base::console::Warning("Not opened, as it is no web or mail address: " + address);
+    Host().OpenAddress(address);
 }
 
 void ShowDesktopNotice(const std::string& title, const std::string& text) {

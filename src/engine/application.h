@@ -43,7 +43,8 @@ platform::Reachability Reachability();
 // Completes at the start of a later frame. While the network is unreachable it fails without leaving the machine.
 std::shared_ptr<platform::HttpTransfer> SendHttp(const platform::HttpRequest& request,
                                                  platform::HttpClient::OnDone onDone = {});
-// In the user's browser or mail program. An empty address does nothing.
+// In the user's browser or mail program: an http, https or mailto address, or the promoted app's in the store.
+// Others are refused with a line on the console; an empty address does nothing.
 void OpenAddress(const std::string& address);
 void ShowDesktopNotice(const std::string& title, const std::string& text);
 

@@ -8,11 +8,14 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "base/text/strings.h"
+
 namespace platform {
 namespace {
 
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMostRedirects = 10;
+constexpr long kStalledBytesPerSecond = 1024;
 
 using CurlMulti = std::unique_ptr<CURLM, decltype([](CURLM* multi) { curl_multi_cleanup(multi); })>;
 using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
@@ -32,6 +35,11 @@ bool HasScheme(std::string_view url) {
     return url.find("://") < url.find_first_of("/?#");
 }
 
+bool IsSecure(std::string_view url) {
+    constexpr std::string_view kSecure = "https:";
+    return base::EqualsIgnoringCase(url.substr(0, kSecure.size()), kSecure);
+}
+
 bool IsWellFormed(const HttpRequest& request) {
     const auto isSound = [](const auto& header) { return IsToken(header.first) && IsOneLine(header.second); };
     return IsToken(request.method) && IsOneLine(request.url) && HasScheme(request.url) &&
@@ -46,11 +54,6 @@ CurlLines HeaderLines(const HttpHeaders& headers) {
         curl_slist_append(lines.get(), line.c_str());
     }
     return lines;
-}
-
-std::size_t AppendToBody(const char* bytes, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, size * count);
-    return size * count;
 }
 
 // One transfer as libcurl sees it. Its address is stable.
@@ -69,15 +72,21 @@ public:
         _headerLines = HeaderLines(request.headers);
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(request.url) ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
         // Else giving up on a slow name look-up would wait for it.
         Set(CURLOPT_QUICK_EXIT, 1L);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+        Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.stallSeconds));
+        Set(CURLOPT_LOW_SPEED_LIMIT, kStalledBytesPerSecond);
+        Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallSeconds));
+        _largestReply = request.largestReply;
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_largestReply));
         Set(CURLOPT_HTTPHEADER, _headerLines.get());
         Set(CURLOPT_WRITEFUNCTION, AppendToBody);
-        Set(CURLOPT_WRITEDATA, &transfer->body);
+        Set(CURLOPT_WRITEDATA, this);
         SetMethod(request);
         curl_multi_add_handle(multi, _easy.get());
     }
@@ -97,7 +106,9 @@ public:
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         transfer->status = static_cast<int>(status);
         ReadHeaders();
-        if (result != CURLE_OK) {
+        if (_isTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            Fail(HttpOutcome::TooLarge, fmt::format("The reply is longer than {} bytes", _largestReply));
+        } else if (result != CURLE_OK) {
             const bool timedOut = result == CURLE_OPERATION_TIMEDOUT;
             Fail(timedOut ? HttpOutcome::TimedOut : HttpOutcome::ConnectionFailed, curl_easy_strerror(result));
         } else if (status >= kFirstErrorStatus) {
@@ -120,6 +131,18 @@ public:
     const HttpClient::OnDone onDone;
 
 private:
+    // Taking fewer bytes than were given ends the transfer.
+    static std::size_t AppendToBody(const char* bytes, std::size_t size, std::size_t count, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        std::string& body = self.transfer->body;
+        if (size * count > self._largestReply - body.size()) {
+            self._isTooLarge = true;
+            return 0;
+        }
+        body.append(bytes, size * count);
+        return size * count;
+    }
+
     template <class Value>
     void Set(CURLoption option, Value value) {
         curl_easy_setopt(_easy.get(), option, value);
@@ -146,6 +169,8 @@ private:
     }
 
     CURLM* _multi = nullptr;
+    std::size_t _largestReply = kLargestReply;
+    bool _isTooLarge = false;
     CurlLines _headerLines;
     CurlEasy _easy;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,18 +15,25 @@ namespace platform {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+// The largest package: one that unpacks to more is refused by the archive in any case.
+inline constexpr std::size_t kLargestReply = 256U << 20U;
+
 struct HttpRequest {
     std::string method = "GET";
-    // http or https only.
+    // http or https only. A redirect from https keeps to https.
     std::string url;
     HttpHeaders headers;
     // Any bytes.
     std::string body;
-    // For the whole transfer; 0 is no limit.
+    // For the whole transfer; 0 is no limit, and then only a stalled transfer times out.
     float timeoutSeconds = 0;
+    // A transfer that moves less than a kilobyte a second for this long, connecting included, times out.
+    int stallSeconds = 30;
+    // Of the reply's body. A longer one ends the transfer as TooLarge.
+    std::size_t largestReply = kLargestReply;
 };
 
-enum class HttpOutcome { Pending, Success, ErrorStatus, ConnectionFailed, TimedOut, Cancelled };
+enum class HttpOutcome { Pending, Success, ErrorStatus, ConnectionFailed, TimedOut, TooLarge, Cancelled };
 
 // A request on its way, and then its answer. It changes only between frames.
 struct HttpTransfer {

@@ -1,13 +1,15 @@
 // Kills the game again and again while it saves, and checks at each new start that no finished save was lost.
 //
 // Each life of the game is a child process. It tells the gold that it loaded, and then for ever adds one, saves, and
-// tells the new sum. So the next life must load the last sum told, or the one after it.
+// tells the new sum. So the next life must load the last sum told, or the one after it. As each start clears what the
+// lives before it left written aside, at most the one file that the last life was writing may be found aside.
 
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -16,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/files.h"
 #include "base/random.h"
 #include "base/text/numbers.h"
 #include "data/player/data_manager.h"
@@ -75,6 +78,14 @@ Life LiveAndDie(const platform::GameOptions& options, base::Random& random) {
     return {*loaded, *saved};
 }
 
+int CountWrittenAside(const std::filesystem::path& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        count += static_cast<int>(base::IsWrittenAside(entry.path().filename().string()));
+    }
+    return count;
+}
+
 void KillRepeatedly(platform::GameOptions options, int kills) {
     if (options.dataFolder == platform::DefaultDataFolder())
         throw platform::UsageError("give it a --data-dir of its own");
@@ -86,6 +97,9 @@ void KillRepeatedly(platform::GameOptions options, int kills) {
         if (next.goldLoaded != last.goldLastSaved && next.goldLoaded != last.goldLastSaved + 1) {
             throw std::runtime_error(fmt::format("kill {} lost a save: {} gold was saved, and {} was loaded", done,
                                                  last.goldLastSaved, next.goldLoaded));
+        }
+        if (const int aside = CountWrittenAside(options.dataFolder); aside > 1) {
+            throw std::runtime_error(fmt::format("after kill {}, {} files written aside were left", done, aside));
         }
         last = next;
     }

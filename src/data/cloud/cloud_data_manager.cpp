@@ -85,7 +85,8 @@ void CloudDataManager::WriteBackup(const std::optional<std::string>& bytes) {
 
 std::optional<std::string> CloudDataManager::ReadBackup() {
     const std::string text = Store().GetString(KeyForSaveData);
-    CommonDebug::Logf("Loaded data : {0}", text);
+    // The backup is the whole save: only its length is logged.
+    CommonDebug::Logf("Loaded data : ({0} bytes)", text.size());
     return text.empty() ? std::nullopt : FromBase64(text);
 }
 

@@ -1,6 +1,7 @@
 #include "data/options/option_data_manager.h"
 
 #include "base/text/enum_names.h"
+#include "data/language/language_type.h"
 #include "data/language/language_utility.h"
 #include "engine/application.h"
 #include "engine/core/globals.h"
@@ -29,9 +30,11 @@ OptionDataManager& OptionDataManager::Instance() {
 }
 
 void OptionDataManager::LoadOptionData() {
-    if (Preferences().Has(kLanguageKey)) {
-        _languageType = static_cast<SW::LanguageType>(Preferences().GetInt(kLanguageKey));
+    const int stored = Preferences().GetInt(kLanguageKey, -1);
+    if (stored >= 0 && stored < static_cast<int>(kLanguageCount)) {
+        _languageType = static_cast<SW::LanguageType>(stored);
     } else {
+        // Missing, or no language of ours.
         SetLanguageType(SWUtility::LanguageUtility::GetDefaultLanguage());
     }
     CommonDebug::Logf("OptionDataManager LanguageType : {0}", base::EnumName(_languageType));

@@ -1,6 +1,7 @@
 #include "data/save/local_game_data.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "data/player/data_manager.h"
 #include "data/server_records/mission_records.h"
@@ -51,24 +52,33 @@ void LocalGameData::SetCurrentVersion(ProtocolVersion version) {
     _hasVersion = true;
 }
 
+const LocalPlayerInfoData& LocalGameData::GetPlayerInfoData() const {
+    static const LocalPlayerInfoData kNone;
+    return _playerInfoData ? *_playerInfoData : kNone;
+}
+
 void LocalGameData::Save() {
-    _playerInfoData.SaveDataUpdate();
+    if (!_playerInfoData) _playerInfoData.emplace();
+    _playerInfoData->SaveDataUpdate();
     _missionInfo.Save();
 }
 
 void LocalGameData::Load() {
-    _playerInfoData.LoadDataUpdate();
+    if (!_playerInfoData) _playerInfoData.emplace().DefaultData();
+    _playerInfoData->LoadDataUpdate();
     _missionInfo.Load();
 }
 
 void LocalGameData::DefaultData() {
-    _playerInfoData.DefaultData();
+    _playerInfoData.emplace().DefaultData();
     _missionInfo.DefaultData();
 }
 
 void LocalGameData::AfterRead() {
+    if (!_playerInfoData) throw std::out_of_range("the save holds no player");
     _hasVersion = true;
-    _playerInfoData.CheckTimes();
+    _playerInfoData->CheckTimes();
+    _playerInfoData->BringIntoRange();
 }
 
 }  // namespace SW

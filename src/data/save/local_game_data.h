@@ -48,7 +48,8 @@ public:
     // A new tree has none, and is written as 00.00.
     std::optional<ProtocolVersion> CurrentVersion() const override;
     void SetCurrentVersion(ProtocolVersion version);
-    const LocalPlayerInfoData& GetPlayerInfoData() const { return _playerInfoData; }
+    // Of a tree that holds none, a new player's record.
+    const LocalPlayerInfoData& GetPlayerInfoData() const;
     LocalMissionInfo& MissionInfoes() { return _missionInfo; }
 
     // From and to the live player and missions. The id and the friends are only carried along.
@@ -57,14 +58,16 @@ public:
     void DefaultData();
 
     RECORD(_currentProtocolVersion, _tarneId, _playerInfoData, _friendInfoData, _missionInfo)
-    // Throws std::out_of_range for an impossible date, before anything of the tree can reach the live state.
+    // Throws std::out_of_range for a missing player or an impossible date, before anything of the tree can reach the
+    // live state, and brings the player's numbers into range.
     void AfterRead();
 
 private:
     ProtocolVersion _currentProtocolVersion;
     bool _hasVersion = false;
     std::string _tarneId;
-    LocalPlayerInfoData _playerInfoData;
+    // Missing only from a tree that was read without one, or that is not filled yet.
+    std::optional<LocalPlayerInfoData> _playerInfoData;
     LocalFriendInfoData _friendInfoData;
     LocalMissionInfo _missionInfo;
 };

@@ -1,6 +1,9 @@
 #include "data/save/local_player_info_data.h"
 
+#include <algorithm>
+
 #include "data/lookups/music_info_utility.h"
+#include "data/lookups/player_level_utility.h"
 #include "data/player/data_manager.h"
 
 namespace SW {
@@ -28,6 +31,13 @@ void CopyTime(base::DateTime from, std::int64_t& to) {
 
 void CopyTime(std::int64_t from, base::DateTime& to) {
     to = base::DateTime::FromBinary(from);
+}
+
+// Prices are paid from the real part, so it may fall below 0 while the event part covers it; the sum may not.
+void KeepBalanceAtLeastZero(int& real, int& event) {
+    if (std::int64_t{real} + event >= 0) return;
+    event = std::max(event, 0);
+    real = -event;
 }
 
 void CopyPlayerValues(const auto& from, auto& to) {
@@ -136,6 +146,14 @@ void LocalPlayerInfoData::CheckTimes() const {
     GameData::PlayerInfoData scratch;
     CopyPlayerValues(*this, scratch);
     for (const auto& stored : _specialMusicInfoData._specialMusicInfos) stored.NextHighlightPlayTime();
+}
+
+void LocalPlayerInfoData::BringIntoRange() {
+    Ap = std::max(Ap, 0);
+    KeepBalanceAtLeastZero(RealGold, EventGold);
+    KeepBalanceAtLeastZero(RealRuby, EventRuby);
+    const int highest = SWUtility::PlayerLevelUtility::GetMaxLV();
+    Level = std::max(highest > 0 ? std::min(Level, highest) : Level, 1);
 }
 
 void LocalFriendInfoData::SaveDataUpdate() {

@@ -93,6 +93,9 @@ struct LocalPlayerInfoData : LocalBaseUserInfo {
     void DefaultData();
     // Throws std::out_of_range when a packed time is no date.
     void CheckTimes() const;
+    // Gold, rubies and AP of at least 0 (a real part may still be a debt that the event part covers), and a level that
+    // the level table has.
+    void BringIntoRange();
 
     void SaveMusicData() { MusicInfo.SaveDataUpdate(); }
     void LoadMusicData() const { MusicInfo.LoadDataUpdate(); }

@@ -60,7 +60,7 @@ void OffLineDataManager::SaveGameData(bool forceDisableCloudSave) {
     if (!_isLoaded) return CommonDebug::LogError("The save is refused: the tables and the player are not loaded");
 
     PlayGameData.Save();
-    const bool isWritten = storage::SaveData(kGameDataPath, PlayGameData);
+    const bool isWritten = WriteGameData();
     if (isWritten && OptionDataManager::Instance().AutoSave() && !forceDisableCloudSave) BackUp(PlayGameData);
     IsChangeData = true;
     if (PlayDataManager::Existing()) PlayDataManager::Lobby().ChangeOffLineData(IsChangeData);
@@ -106,7 +106,13 @@ bool OffLineDataManager::MigrationToTarget(std::optional<ProtocolVersion> target
 void OffLineDataManager::SetPlayGameData(std::optional<LocalGameData> data) {
     if (!data) return;
     Adopt(*std::move(data));
-    storage::SaveData(kGameDataPath, PlayGameData);
+    WriteGameData();
+}
+
+bool OffLineDataManager::WriteGameData() {
+    const auto outcome = storage::SaveData(kGameDataPath, PlayGameData);
+    _trouble.Hear(outcome);
+    return static_cast<bool>(outcome);
 }
 
 void OffLineDataManager::DeleteGameData() {

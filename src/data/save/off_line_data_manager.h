@@ -5,6 +5,7 @@
 
 #include "data/save/local_game_data.h"
 #include "data/save/local_profile_image_data.h"
+#include "data/save/save_trouble_notice.h"
 #include "engine/core/globals.h"
 
 namespace SW {
@@ -24,7 +25,8 @@ public:
     // Set by every save; the cloud popup clears it once the backup has caught up.
     bool IsChangeData = false;
 
-    // Writes the file and, with auto-save on, the cloud backup, then tells the lobby. Refused until IsLoaded.
+    // Writes the file and, with auto-save on, the cloud backup, then tells the lobby. Refused until IsLoaded. A file
+    // that cannot be written is left whole, and the player is told.
     void SaveGameData(bool forceDisableCloudSave = false);
     // Gives true for a new player: there was no file, or an unreadable one that is now set aside. Writes nothing.
     bool LoadGameData();
@@ -47,8 +49,10 @@ public:
 
 private:
     void Adopt(LocalGameData data);
+    bool WriteGameData();
 
     bool _isLoaded = false;
+    SaveTroubleNotice _trouble;
 };
 
 }  // namespace SW

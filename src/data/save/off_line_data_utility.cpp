@@ -48,17 +48,17 @@ void detail::ReadOrSetAside(std::string_view dataPath, const std::function<bool(
     }
 }
 
-bool detail::Write(std::string_view dataPath, const std::optional<std::string>& bytes) {
-    const auto fail = [dataPath](std::string_view cause) {
+WriteOutcome detail::Write(std::string_view dataPath, const std::optional<std::string>& bytes) {
+    const auto fail = [dataPath](std::string_view cause, std::error_code error) {
         LogError(base::Format("{0} was not written: {1}", dataPath, cause));
-        return false;
+        return WriteOutcome{error};
     };
-    if (!bytes) return fail("the encryption failed");
+    if (!bytes) return fail("the encryption failed", std::make_error_code(std::errc::io_error));
     try {
         base::ReplaceFile(FullPath(dataPath), *bytes);
-        return true;
+        return {};
     } catch (const std::system_error& error) {
-        return fail(error.what());
+        return fail(error.what(), error.code());
     }
 }
 

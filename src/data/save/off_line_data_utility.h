@@ -6,10 +6,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "base/json/json.h"
 
 namespace SWUtility::OffLineDataUtility {
+
+// A write, and the cause when it failed: the file system's error, or io_error when the encryption failed.
+struct WriteOutcome {
+    std::error_code error;
+    explicit operator bool() const { return !error; }
+};
 
 namespace detail {
 std::optional<std::string> EncryptText(const std::string& json);
@@ -17,7 +24,7 @@ std::optional<std::string> EncryptText(const std::string& json);
 bool DecryptText(const std::string& bytes, const std::function<void(std::string_view json)>& parse);
 // A file that cannot be read, or that `accept` refuses, is set aside.
 void ReadOrSetAside(std::string_view dataPath, const std::function<bool(const std::string& bytes)>& accept);
-bool Write(std::string_view dataPath, const std::optional<std::string>& bytes);
+WriteOutcome Write(std::string_view dataPath, const std::optional<std::string>& bytes);
 }  // namespace detail
 
 // Of a path such as "/Data/GameData_V1.data".
@@ -51,9 +58,9 @@ std::optional<T> LoadData(std::string_view dataPath) {
     return record;
 }
 
-// On failure logs an error, leaves the old file whole and gives false.
+// On failure logs an error and leaves the old file whole.
 template <base::Record T>
-bool SaveData(std::string_view dataPath, const T& record) {
+WriteOutcome SaveData(std::string_view dataPath, const T& record) {
     return detail::Write(dataPath, ToBytes(record));
 }
 

@@ -13,11 +13,13 @@ namespace {
 namespace fs = std::filesystem;
 using engine::application::Post;
 
-// A file that is there but cannot be read must not pass for a removed key.
+// A value is a backup of a few kilobytes: anything near this is not one of ours, and is not read whole at each start.
+constexpr std::uintmax_t kLargestValue = 1U << 20U;
+
+// Another device may put anything in the folder, so only a regular file is read, never through a link. A file that is
+// there but refused or unreadable must not pass for a removed key.
 std::string ReadValue(const fs::path& file) {
-    if (auto value = base::ReadFile(file)) return *std::move(value);
-    if (fs::exists(file)) throw std::system_error(std::make_error_code(std::errc::io_error), file.string());
-    return {};
+    return base::ReadRegularFile(file, kLargestValue).value_or("");
 }
 
 void WriteValue(const fs::path& file, const std::string& value) {
@@ -32,7 +34,10 @@ void WriteValue(const fs::path& file, const std::string& value) {
 
 LocalCloudStore::LocalCloudStore(fs::path cloudFolder, fs::path seenFolder, const std::vector<std::string>& keys)
     : _cloudFolder(std::move(cloudFolder)), _seenFolder(std::move(seenFolder)) {
-    for (const std::string& key : keys) _seen[key] = base::ReadFile(_seenFolder / key).value_or("");
+    for (const std::string& key : keys) {
+        base::RemoveLeftoversOf(_cloudFolder / key);
+        _seen[key] = base::ReadFile(_seenFolder / key).value_or("");
+    }
 }
 
 std::string LocalCloudStore::GetString(const std::string& key) const {
@@ -51,9 +56,9 @@ void LocalCloudStore::Synchronise() {
     bool success = false;
     try {
         success = !failures.unreachable && Exchange();
-    } catch (const std::system_error& error) {
-        base::console::Error(std::string("The cloud folder cannot be used: ") + error.what());
-        Post([this, text = Error(error.what())] { userChanged(CloudAccountStatus::NoAccount, text); });
+        _lastFailure.clear();
+    } catch (const std::runtime_error& error) {
+        Fail(error.what());
     }
     Post([this, success] { synchroniseComplete(success); });
 }
@@ -91,6 +96,13 @@ void LocalCloudStore::Upload() {
         WriteValue(_seenFolder / key, value);
     }
     _unsent.clear();
+}
+
+// Told once while it lasts, as the same file in the way fails every synchronisation.
+void LocalCloudStore::Fail(const std::string& failure) {
+    if (std::exchange(_lastFailure, failure) == failure) return;
+    base::console::Error("The cloud folder cannot be used: " + failure);
+    Post([this, text = Error(failure)] { userChanged(CloudAccountStatus::NoAccount, text); });
 }
 
 void LocalCloudStore::AnnounceChange(CloudChangeReason reason) {

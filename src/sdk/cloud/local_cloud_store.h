@@ -15,7 +15,8 @@ namespace sdk {
 class LocalCloudStore : public CloudStore {
 public:
     // `seenFolder` is this device's copy, kept across runs to tell other devices' writes from our own.
-    // Other devices are watched for `keys` and for any key that is written here.
+    // Other devices are watched for `keys` and for any key that is written here. What an earlier run left written aside
+    // for `keys` in the cloud folder is removed.
     LocalCloudStore(std::filesystem::path cloudFolder, std::filesystem::path seenFolder,
                     const std::vector<std::string>& keys);
 
@@ -36,6 +37,7 @@ private:
     void Download();
     void Upload();
     void AnnounceChange(CloudChangeReason reason);
+    void Fail(const std::string& failure);
 
     std::filesystem::path _cloudFolder;
     std::filesystem::path _seenFolder;
@@ -44,6 +46,7 @@ private:
     Values _unsent;
     bool _hasSynchronised = false;
     int _unannouncedChanges = 0;
+    std::string _lastFailure;
 };
 
 }  // namespace sdk

@@ -146,5 +146,14 @@ TEST_F(PlayerRecord, OptionsAndTheStageListsPositionSurviveARestart) {
     EXPECT_EQ(switches(), std::tuple(true, false, false));
 }
 
+TEST_F(PlayerRecord, AStoredLanguageThatIsNoneOfOursGivesWayToTheDevicesLanguage) {
+    for (const int stored : {static_cast<int>(LanguageType::Max), -1, 1000}) {
+        engine::application::Preferences().SetInt("LanguageType", stored);
+        Launch();
+        EXPECT_EQ(OptionDataManager::Instance().LanguageType(), LanguageType::English) << stored;
+        EXPECT_EQ(engine::application::Preferences().GetInt("LanguageType", -1), 1) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace SW

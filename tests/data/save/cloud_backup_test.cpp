@@ -4,6 +4,7 @@
 #include "data/cloud/base64.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "data/options/option_data_manager.h"
+#include "frame/encoding/encryption_utility.h"
 #include "sdk/cloud/local_cloud_store.h"
 #include "sdk/games/local_game_services.h"
 #include "support/surroundings/full_disk.h"
@@ -98,12 +99,33 @@ TEST_F(CloudBackup, AFailedWriteKeepsTheOldFileAndTheOldBackup) {
 
 TEST_F(CloudBackup, AnUnreadableBackupLoadsAsNone) {
     SignIn();
+    const auto backUp = [](std::string_view json) {
+        Store().SetString(CloudDataManager::KeyForSaveData,
+                          ToBase64(*EncryptionUtility::EncryptData(json, EncryptType::File)));
+    };
     for (const char* value : {"", "not base64!", "=", "QQ=A", "QUJD"}) {
         Store().SetString(CloudDataManager::KeyForSaveData, value);
         EXPECT_FALSE(Cloud().LoadData<LocalGameData>()) << value;
     }
+    for (const char* json : {"{}", R"({"_playerInfoData": null})", R"({"_missionInfo": {"_missionInfos": []}})"}) {
+        backUp(json);
+        EXPECT_FALSE(Cloud().LoadData<LocalGameData>()) << json;
+    }
     Store().SetString(CloudDataManager::KeyForSaveData, ToBase64(SaveBytes()) + "\n");
     EXPECT_TRUE(Cloud().LoadData<LocalGameData>());
+}
+
+TEST_F(CloudBackup, ABackupIsBroughtIntoRangeAndOnlyItsLengthIsLogged) {
+    SignIn();
+    Store().SetString(
+        CloudDataManager::KeyForSaveData,
+        ToBase64(*EncryptionUtility::EncryptData(
+            R"({"_playerInfoData": {"Level": -3, "RealGold": -9, "EventRuby": -1, "Ap": -2}})", EncryptType::File)));
+    const std::string value = Store().GetString(CloudDataManager::KeyForSaveData);
+    const LocalPlayerInfoData player = Cloud().LoadData<LocalGameData>().value().GetPlayerInfoData();
+    EXPECT_EQ(std::tuple(player.Level, player.RealGold, player.EventRuby, player.Ap), std::tuple(1, 0, 0, 0));
+    EXPECT_THAT(Log(), testing::Not(testing::HasSubstr(value.substr(0, 16))));
+    EXPECT_THAT(Log(), testing::HasSubstr(base::Format("Loaded data : ({0} bytes)", value.size())));
 }
 
 TEST_F(CloudBackup, AFailedSignInIsRememberedUntilThePlayerAsksAgain) {

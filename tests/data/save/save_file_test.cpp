@@ -106,6 +106,8 @@ TEST_F(SaveFileTest, EveryUnreadableSaveIsKeptAsideAndANewPlayerStarts) {
         Encrypted(kHandWrittenSave).substr(0, 160),
         Encrypted("{broken"),
         Encrypted("[]"),
+        Encrypted("{}"),
+        Encrypted(R"({"_playerInfoData": null, "_missionInfo": {"_missionInfos": []}})"),
         Encrypted(R"({"_playerInfoData": {"Level": "high"}})"),
         Encrypted(R"({"_playerInfoData": {"Level": 9, "NextRouletUseTime": 4611686018427387903}})"),
         Encrypted(R"({"_playerInfoData": {"_specialMusicInfoData":
@@ -122,6 +124,29 @@ TEST_F(SaveFileTest, EveryUnreadableSaveIsKeptAsideAndANewPlayerStarts) {
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(unreadable));
     Save().SaveGameData();
     EXPECT_EQ(Stored().Level, 1);
+}
+
+TEST_F(SaveFileTest, ImpossibleNumbersAreBroughtIntoRangeOnReading) {
+    // The small level table ends at 4.
+    for (const auto [stored, loaded] : {std::pair{0, 1}, {-7, 1}, {-2147483648, 1}, {9, 4}, {3, 3}}) {
+        SCOPED_TRACE(stored);
+        base::ReplaceFile(SaveFile(), Encrypted(fmt::format(R"({{"_playerInfoData": {{"Level": {}, "Ap": -4,
+            "RealGold": -5, "EventGold": -1, "RealRuby": -2147483648, "EventRuby": -3, "Exp": 7}}}})",
+                                                            stored)));
+        EXPECT_FALSE(Save().LoadGameData());
+        EXPECT_EQ(std::tuple(Player().Level, Player().Ap, Player().Gold(), Player().Ruby(), Player().Exp),
+                  std::tuple(loaded, 0, 0, 0, 7));
+        Save().SaveGameData();
+        EXPECT_THAT(SavedJson(), HasSubstr(fmt::format(R"("Level":{},)", loaded)));
+        EXPECT_THAT(SavedJson(), HasSubstr(R"("Ap":0,"LastApUpdateTime":0,"RealGold":0,"EventGold":0,"RealRuby":0,)"
+                                           R"("EventRuby":0,)"));
+    }
+    // A real part below 0 is what an unlock leaves while the event part covers it.
+    base::ReplaceFile(SaveFile(), Encrypted(R"({"_playerInfoData": {"Level": 1, "RealGold": -50, "EventGold": 60,
+                                                "RealRuby": -3, "EventRuby": 1}})"));
+    Save().LoadGameData();
+    EXPECT_EQ(std::tuple(Player().RealGold, Player().Gold(), Player().RealRuby, Player().EventRuby, Player().Ruby()),
+              std::tuple(-50, 10, -1, 1, 0));
 }
 
 TEST_F(SaveFileTest, NothingIsSavedBeforeTheTablesAndThePlayerAreLoaded) {

@@ -1,5 +1,6 @@
 #include "engine/application.h"
 
+#include "base/console.h"
 #include "base/files.h"
 #include "engine/core/core_fixture.h"
 #include "engine/core/time.h"
@@ -37,6 +38,23 @@ TEST_F(Application, QuittingFinishesTheFrameThenTellsDestroysAndSaves) {
     Restart();
     EXPECT_THAT(journal, ElementsAre("a.frame", "a.late", "a.quit", "a.destroy"));
     EXPECT_TRUE(application::Preferences().Has("last"));
+}
+
+TEST_F(Application, OnlyWebMailAndThePromotedAppsAddressesAreOpened) {
+    options.settings = {"promotedAppUrl=market://details?id="};
+    Restart();
+    int refusals = 0;
+    const base::console::Listener listener([&](auto, std::string_view line) { refusals += line.starts_with("Not"); });
+    const std::vector<std::string> opened{"https://strumwell.example/a", "HTTP://strumwell.example",
+                                          "mailto:a@b.example", "market://details?id=app"};
+    for (const std::string& address : opened) application::OpenAddress(address);
+    for (const char* address :
+         {"file:///etc/passwd", "javascript:alert(1)", "market://search?q=x", "-x", "ftp://a.example",
+          "httpx://a.example", "smb://host/share", "mailto", "/usr/bin/xterm"}) {
+        application::OpenAddress(address);
+    }
+    EXPECT_EQ(host.openedAddresses, opened);
+    EXPECT_EQ(refusals, 9);
 }
 
 TEST_F(Application, WhatIsPostedWhileDeliveringWaitsForTheNextFrame) {

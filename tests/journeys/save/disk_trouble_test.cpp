@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include "base/files.h"
+#include "base/text/strings.h"
+#include "data/language/language_utility.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "support/fixtures/play_test.h"
 #include "support/surroundings/full_disk.h"
+#include "ui/message/instance_message.h"
 
 namespace SW {
 namespace {
@@ -43,10 +46,45 @@ private:
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _rightsBefore{};
 };
 
+// Kept with the toast, so that it hears every toast of the run.
+class ToastsHeard : public Component {
+public:
+    void OnFrame() override {
+        const Ref<InstanceMessage> toast = InstanceMessage::Instance();
+        const bool isShown = toast && toast->_uiGroup->IsActive();
+        if (isShown && !_wasShown) texts.push_back(toast->_messageText->OriginalText());
+        _wasShown = isShown;
+    }
+    std::vector<std::string> texts;
+
+private:
+    bool _wasShown = false;
+};
+
 class DiskTrouble : public support::PlayTest {
 protected:
+    std::vector<std::string> Heard() {
+        const Ref<InstanceMessage> toast = InstanceMessage::Instance();
+        auto heard = toast->Owner().Get<ToastsHeard>();
+        if (!heard) heard = toast->Owner().Add<ToastsHeard>();
+        return heard->texts;
+    }
+    bool CanWrite() const {
+        try {
+            base::ReplaceFile(dataFolder / "probe", std::string(4096, 'x'));
+        } catch (const std::system_error&) {
+            return false;
+        }
+        fs::remove(dataFolder / "probe");
+        return true;
+    }
+    static std::string Notice(const char* key) {
+        return base::Replace(SWUtility::LanguageUtility::GetDescription(key), "\\n", "\n");
+    }
+
+    // Each trouble is told once, for all the saves that it spoils, and then no more.
     template <class Trouble>
-    void PlayThrough(const auto&... arguments) {
+    void PlayThrough(const char* noticeKey, const auto&... arguments) {
         constexpr int kSong = 3;
         const auto stars = [] {
             const auto* record = DataManager::PlayerInfo().MusicInfo.GetMusicInfo(kSong);
@@ -57,8 +95,10 @@ protected:
         StartWithPlayer();
         ReplaceChart(kSong, support::ChartOf("1 2 | 3 4 | 1 2"));
         const auto oldSave = base::ReadFile(file);
+        Heard();
         {
             const Trouble trouble{arguments...};
+            if (CanWrite()) GTEST_SKIP() << "the trouble cannot be made here: a file of 4 KB can still be written";
             StartRun(kSong);
             Player().PlayToTheEnd();
             StepUntilResult();
@@ -66,14 +106,26 @@ protected:
             Game().Background();
             Game().Foreground();
             Step();
+            StepSeconds(3);
         }
+        EXPECT_THAT(Heard(), testing::ElementsAre(Notice(noticeKey)));
         EXPECT_FALSE(Game().HasQuit());
         EXPECT_EQ(base::ReadFile(file), oldSave);
         for (const auto& entry : fs::recursive_directory_iterator(dataFolder.Path())) {
             EXPECT_NE(entry.path().extension(), ".tmp");
         }
 
-        // The first save that succeeds catches up.
+        // The first save that succeeds catches up, and a new trouble is told again.
+        OffLineDataManager::Instance().SaveGameData();
+        StepSeconds(3);
+        EXPECT_EQ(Heard().size(), 1U);
+        {
+            const Trouble trouble{arguments...};
+            OffLineDataManager::Instance().SaveGameData();
+            OffLineDataManager::Instance().SaveGameData();
+            StepSeconds(3);
+        }
+        EXPECT_EQ(Heard().size(), 2U);
         OffLineDataManager::Instance().SaveGameData();
         Start();
         StepUntilScene("Lobby");
@@ -82,11 +134,11 @@ protected:
 };
 
 TEST_F(DiskTrouble, AFullDiskLeavesTheOldSaveWholeAndTheGameRunning) {
-    PlayThrough<support::FullDisk>();
+    PlayThrough<support::FullDisk>("SAVE_FAILED_DISK_FULL_MSG");
 }
 
 TEST_F(DiskTrouble, AReadOnlyFolderLeavesTheOldSaveWholeAndTheGameRunning) {
-    PlayThrough<ReadOnlyFolder>(dataFolder.Path());
+    PlayThrough<ReadOnlyFolder>("SAVE_FAILED_NOT_WRITABLE_MSG", dataFolder.Path());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/resources.h"
 #include "sdk/cloud/local_cloud_store.h"
 #include "support/fixtures/journey_test.h"
+#include "support/surroundings/temp_folder.h"
 
 namespace SW {
 namespace {
@@ -39,6 +40,60 @@ TEST_F(SaveJourney, TheStartSignsInAndAFullCloudIsExplained) {
     store.SetString(CloudDataManager::KeyForSaveData, "too much");
     store.Synchronise();
     StepUntil([] { return Shows(GetDescription("POPUP_SAVE_DATA_SERVER_FULL_ERR")); });
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Another device, or anyone who can write the shared folder, may put there what it likes.
+TEST_F(SaveJourney, TheCloudFolderIsReadOnlyForRegularFilesOfABackupsSizeAndEachRefusalIsLoggedOnce) {
+    const support::TempFolder elsewhere;
+    base::ReplaceFile(elsewhere / "private", "the player's own file");
+    const auto cloudFile = dataFolder / "cloud" / CloudDataManager::KeyForSaveData;
+    const auto seenFile = dataFolder / "cloud_seen" / CloudDataManager::KeyForSaveData;
+    std::filesystem::create_directories(cloudFile.parent_path());
+    std::filesystem::create_symlink(elsewhere / "private", cloudFile);
+    setup.options.network = platform::NetworkMode::On;
+    StartWithPlayer([](auto& player) { player.Level = 5; });
+    StepUntilScene("Lobby");
+
+    auto& store = sdk::Service<sdk::LocalCloudStore>();
+    const auto synchroniseTwice = [&] {
+        for (int times = 0; times < 2; ++times) {
+            store.Synchronise();
+            Step(2);
+        }
+    };
+    synchroniseTwice();
+    EXPECT_EQ(store.GetString(CloudDataManager::KeyForSaveData), "");
+    EXPECT_NE(base::ReadFile(seenFile), "the player's own file");
+    EXPECT_EQ(Occurrences(Log(), "is refused: it is a link"), 1) << Log();
+
+    std::filesystem::remove(cloudFile);
+    base::ReplaceFile(cloudFile, std::string((1U << 20U) + 1, 'A'));
+    synchroniseTwice();
+    EXPECT_EQ(Occurrences(Log(), "is refused: it is larger than 1048576 bytes"), 1) << Log();
+    EXPECT_EQ(store.GetString(CloudDataManager::KeyForSaveData), "");
+    EXPECT_EQ(base::ReadFile(elsewhere / "private"), "the player's own file");
+}
+
+// A shared cloud folder may lie outside the data folder; only what was written aside for the backup goes.
+TEST_F(SaveJourney, TheStartRemovesWhatWasWrittenAsideForTheBackupInAnOutsideCloudFolder) {
+    const support::TempFolder cloud;
+    const std::string key = CloudDataManager::KeyForSaveData;
+    for (const std::string& name :
+         {key + ".31337.tmp", key + ".00112233445566ff.tmp", std::string("other.31337.tmp")}) {
+        base::ReplaceFile(cloud / name, "half");
+    }
+    setup.options.settings.push_back("cloudFolder=" + cloud.Path().string());
+    StartWithPlayer();
+    StepUntilScene("Lobby");
+    EXPECT_FALSE(std::filesystem::exists(cloud / (key + ".31337.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(cloud / (key + ".00112233445566ff.tmp")));
+    EXPECT_TRUE(std::filesystem::exists(cloud / "other.31337.tmp"));
 }
 
 }  // namespace

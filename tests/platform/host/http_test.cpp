@@ -11,6 +11,7 @@ using engine::application::SendHttp;
 using support::LoopbackServer;
 using support::ServerRequest;
 using support::ServerResponse;
+using namespace std::chrono_literals;
 using testing::Contains;
 using testing::Pair;
 
@@ -30,6 +31,7 @@ protected:
 
     LoopbackServer echo{[](const ServerRequest& request) -> ServerResponse {
         if (request.target == "/moved") return {302, "", {{"Location", "/"}}};
+        // As https cannot be served here, this shows that the redirect's schemes are limited at all.
         if (request.target == "/to-a-file") return {302, "", {{"Location", "file:///etc/passwd"}}};
         return {request.target == "/missing" ? 404 : 200, request.method + request.body, {{"X-Answer", "yes"}}};
     }};
@@ -83,6 +85,29 @@ TEST_F(Http, ASilentServerTimesOut) {
     });
     EXPECT_EQ(Fetch({.url = silent.Url(), .timeoutSeconds = 0.1f}).outcome, HttpOutcome::TimedOut);
     release.set_value();
+}
+
+TEST_F(Http, AReplyEndsAtItsCapWhetherAnnouncedOrEndless) {
+    constexpr std::size_t kCap = 1U << 20U;
+    const LoopbackServer server([](const ServerRequest& request) -> ServerResponse {
+        const std::string chunk(64U << 10U, 'x');
+        if (request.target == "/endless") return {.body = chunk, .endlessEvery = 0ms};
+        return {.body = std::string(2 * kCap, 'x')};
+    });
+    for (const char* path : {"/endless", "/announced"}) {
+        const HttpTransfer answer = Fetch({.url = server.Url(path), .largestReply = kCap});
+        EXPECT_EQ(answer.outcome, HttpOutcome::TooLarge) << path << ": " << answer.error;
+        EXPECT_LE(answer.body.size(), kCap);
+    }
+    EXPECT_TRUE(Fetch({.url = server.Url("/announced"), .largestReply = 2 * kCap}).Succeeded());
+}
+
+TEST_F(Http, AStalledTransferTimesOutWithoutAnOverallLimit) {
+    const LoopbackServer trickle(
+        [](const ServerRequest&) { return ServerResponse{.body = "x", .endlessEvery = 50ms}; });
+    const HttpTransfer answer = Fetch({.url = trickle.Url(), .stallSeconds = 1});
+    EXPECT_EQ(answer.outcome, HttpOutcome::TimedOut) << answer.error;
+    EXPECT_FALSE(answer.body.empty());
 }
 
 }  // namespace

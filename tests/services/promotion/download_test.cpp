@@ -42,6 +42,8 @@ protected:
         {"/wide.png", Png(5000)},  {"/a.jpg", Jpeg(8)},
         {"/tall.jpg", Jpeg(5000)}, {"/a.svg", R"(<svg width="8" height="8"></svg>)"}};
     support::LoopbackServer server{[this](const support::ServerRequest& request) -> support::ServerResponse {
+        if (request.target == "/endless.gif")
+            return {.body = std::string(1U << 16U, 'G'), .endlessEvery = std::chrono::milliseconds(0)};
         if (!files.contains(request.target)) return {.status = 404};
         return {.body = files.at(request.target)};
     }};
@@ -69,13 +71,14 @@ TEST_F(Downloads, EachFailsOnceAndCachesNothing) {
     EXPECT_EQ(Outcome(InternetUtils::DownloadFile, ""), "DataProcessingError");
     EXPECT_EQ(File("/gone.gif"), "ProtocolError");
     EXPECT_EQ(File("/cut.gif"), "DataProcessingError");
+    EXPECT_EQ(File("/endless.gif"), "DataProcessingError");
     for (const char* path : {"/page", "/wide.png", "/tall.jpg", "/a.svg"}) {
         EXPECT_EQ(Image(path), "DataProcessingError") << path;
     }
     for (const char* path : {"/a.png", "/a.jpg"}) EXPECT_EQ(Image(path), "Success") << path;
     host.online = false;
     EXPECT_EQ(File("/a.gif"), "ConnectionError");
-    for (const char* name : {"gone.gif", "cut.gif", "page", "wide.png", "a.gif"}) {
+    for (const char* name : {"gone.gif", "cut.gif", "endless.gif", "page", "wide.png", "a.gif"}) {
         EXPECT_FALSE(std::filesystem::exists(dataFolder / name)) << name;
     }
 }

@@ -281,7 +281,13 @@ TEST_F(Endpoints, EachSendsItsRequestAndAppliesItsReplyAndNoSecretIsLogged) {
     Game().Quit();
     const std::string log = Log();
     EXPECT_EQ(log.find("secret"), std::string::npos) << log;
-    EXPECT_NE(log.find(R"(SendAccountAuthenticate {"Id":"***","Uid":0,"Provider":4})"), std::string::npos);
+    for (const char* masked :
+         {R"(SendAccountAuthenticate {"Id":"***","Uid":"***","Provider":4})",
+          R"(SendResisterExternalToken {"PlayUid":"***","Providers":2,"AccesToken":"***")", R"(SendIngameResult *** [)",
+          R"(SendBuyWithAD_FreeRuby 1 {"adid":"***","isTracking":true})",
+          R"(SendLogData {"PlayerUid":"***","UserLev":4)"}) {
+        EXPECT_NE(log.find(masked), std::string::npos) << masked;
+    }
     for (const Endpoint& endpoint : SW::Endpoints()) {
         if (endpoint.code.major == PacketProtocol::MAJOR::LEADERBOARD) continue;
         EXPECT_NE(log.find(endpoint.sender), std::string::npos) << "no case for " << endpoint.sender;
@@ -321,6 +327,8 @@ TEST_F(Endpoints, RankingRepliesFillTheListsAndNoContentEmptiesThem) {
     Click("MessageBox::ClickExitBtn");
     StepUntil([this] { return Game().HasQuit(); });
     EXPECT_EQ(Log().find("secret"), std::string::npos);
+    EXPECT_EQ(Log().find(R"("PlayerUid":1)"), std::string::npos);
+    EXPECT_NE(Log().find(R"({"PlayerUid":"***","FbName":"A")"), std::string::npos);
 }
 
 }  // namespace

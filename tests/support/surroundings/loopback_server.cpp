@@ -1,5 +1,6 @@
 #include "support/surroundings/loopback_server.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -12,6 +13,7 @@ struct LoopbackServer::State {
     int port = 0;
     std::mutex mutex;
     std::vector<ServerRequest> requests;
+    std::atomic<bool> isStopping = false;
     std::jthread listener;
 };
 
@@ -22,7 +24,13 @@ LoopbackServer::LoopbackServer(std::function<ServerResponse(const ServerRequest&
         _state->requests.push_back({in.method, in.target, {in.headers.begin(), in.headers.end()}, in.body});
         ServerResponse response = handler(_state->requests.back());
         out.status = response.status;
-        if (response.cutOff) {
+        if (response.endlessEvery) {
+            out.set_chunked_content_provider(
+                "", [this, body = response.body, pause = *response.endlessEvery](auto, auto& sink) {
+                    std::this_thread::sleep_for(pause);
+                    return !_state->isStopping && sink.write(body.data(), body.size());
+                });
+        } else if (response.cutOff) {
             out.set_content_provider(response.body.size() + 1, "", [body = response.body](auto, auto, auto& sink) {
                 sink.write(body.data(), body.size());
                 return false;
@@ -43,6 +51,7 @@ LoopbackServer::LoopbackServer(std::function<ServerResponse(const ServerRequest&
 }
 
 LoopbackServer::~LoopbackServer() {
+    _state->isStopping = true;
     _state->server.stop();
 }
 

@@ -1,9 +1,11 @@
 // An HTTP server on a free port of 127.0.0.1 that answers as the test says and remembers what it was asked.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct ServerResponse {
     std::map<std::string, std::string> headers;
     // Announces a longer body than it sends, and hangs up.
     bool cutOff = false;
+    // Sends the body again and again, this long apart, until the client hangs up.
+    std::optional<std::chrono::milliseconds> endlessEvery;
 };
 
 class LoopbackServer {

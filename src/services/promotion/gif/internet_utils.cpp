@@ -75,15 +75,16 @@ Routine Fetch(Download download) {
         if (cached && download.accept(*cached)) co_return download.onSuccess(*file);
     }
 
-    const auto transfer = engine::application::SendHttp({.url = download.url, .timeoutSeconds = kTimeoutSeconds});
-    co_await Until([transfer] { return transfer->IsDone() || transfer->body.size() > kLargestDownload; });
-    if (transfer->body.size() > kLargestDownload) {
-        transfer->Cancel();
-        download.onFail(DownloadResult::DataProcessingError);
-    } else if (!transfer->Succeeded()) {
+    const auto transfer = engine::application::SendHttp(
+        {.url = download.url, .timeoutSeconds = kTimeoutSeconds, .largestReply = kLargestDownload});
+    co_await Until([transfer] { return transfer->IsDone(); });
+    // A reply past the cap is no picture, as a picture that does not decode is none.
+    const bool isReceived = transfer->Succeeded() || transfer->outcome == platform::HttpOutcome::TooLarge;
+    if (!isReceived) {
         const bool wasAnswered = transfer->outcome == platform::HttpOutcome::ErrorStatus;
         download.onFail(wasAnswered ? DownloadResult::ProtocolError : DownloadResult::ConnectionError);
-    } else if (download.accept(transfer->body) && (!download.useFiles || Store(*file, transfer->body))) {
+    } else if (transfer->Succeeded() && download.accept(transfer->body) &&
+               (!download.useFiles || Store(*file, transfer->body))) {
         download.onSuccess(*file);
     } else {
         download.onFail(DownloadResult::DataProcessingError);

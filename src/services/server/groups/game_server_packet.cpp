@@ -80,8 +80,7 @@ void GameServerPacket::Send(PacketCode code, std::initializer_list<std::string> 
     std::string line(endpoint.sender);
     for (const std::string& argument : arguments) {
         escaped.push_back(EscapeArgument(argument));
-        // The account group's arguments are account ids.
-        line.append(" ").append(code.major == PacketProtocol::MAJOR::ACCOUNT ? kMasked : escaped.back());
+        line.append(" ").append(endpoint.trait == Endpoint::Trait::AccountsInPath ? kMasked : escaped.back());
     }
     if (!body.empty()) line.append(" ").append(MaskedForLog(body));
 

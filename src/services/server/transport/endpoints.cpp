@@ -17,9 +17,10 @@ constexpr Endpoint kEndpoints[] = {
     {ACCOUNT::AUTHENTICATE, POST, "/Account/Authenticate", "SendAccountAuthenticate", "RecvAccountAuthenticate",
      RefusedByNoContent},
     {ACCOUNT::RESIST, POST, "/Account/Regist", "SendResist", "RecvResist"},
-    {ACCOUNT::CONFLICT_ID_INFO, GET, "/Account/Summary?Ids={0}&Ids={1}", "SendReqConflictInfo", "RecvConflicitInfo"},
+    {ACCOUNT::CONFLICT_ID_INFO, GET, "/Account/Summary?Ids={0}&Ids={1}", "SendReqConflictInfo", "RecvConflicitInfo",
+     AccountsInPath},
     {ACCOUNT::CONFLICT_ID_CHANGE, POST, "/Account/Relocate?me={0}&other={1}", "SendConflictIDChange",
-     "RecvConflicitIDChange"},
+     "RecvConflicitIDChange", AccountsInPath},
     {ACCOUNT::FB_LOGOUT, GET, "/Account/ExternalLogout", "SendFBLogOut", "RecvFBLogOut"},
 
     {PLAYER::GET_MY_INFO, GET, "/api/Player", "SendPlayerInfo", "RecvPlayerInfo"},
@@ -32,7 +33,7 @@ constexpr Endpoint kEndpoints[] = {
     {MUSIC::PUT_MY_MUSIC_INFO, PUT, "/api/Music", "SendPutMusicInfo", "RecvPutMusicInfo"},
     {MUSIC::SYNC_MY_MUSIC_INFO, PUT, "/api/Music", "SendSyncMusicInfo", "RecvPutMusicInfo"},
 
-    {INGAME::GAME_RESULT, POST, "/api/Ingame/Result/{0}", "SendIngameResult", "RecvIngameResult"},
+    {INGAME::GAME_RESULT, POST, "/api/Ingame/Result/{0}", "SendIngameResult", "RecvIngameResult", AccountsInPath},
     {INGAME::GAME_CONTINUE, POST, "/api/Ingame/ContinuePlay?retry={0}", "SendGameContinue", "RecvGameContinue",
      BlocksTouches},
 

@@ -18,6 +18,8 @@ struct Endpoint {
         QuotesError,
         // Status 204 is a refusal, and shows no box.
         RefusedByNoContent,
+        // The items of its path are account ids or numbers, which the log masks.
+        AccountsInPath,
     };
 
     PacketCode code;

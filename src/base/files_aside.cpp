@@ -1,0 +1,129 @@
+// Writing a file aside and renaming it over the old one, and clearing what a killed process left aside.
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <random>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "base/files.h"
+
+namespace base {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kAsideEnd = ".tmp";
+constexpr std::size_t kRandomDigits = 16;
+// A planted file at a random name is already beyond chance, so a few tries are for a broken random source alone.
+constexpr int kNameTries = 4;
+
+fs::path RandomAsideName(const fs::path& file) {
+    std::random_device source;
+    const std::uint64_t number = (std::uint64_t{source()} << 32U) | source();
+    return fmt::format("{}.{:0{}x}{}", file.string(), number, kRandomDigits, kAsideEnd);
+}
+
+class AsideFile {
+public:
+    explicit AsideFile(const fs::path& file) {
+        for (int tries = 0; tries < kNameTries && _descriptor < 0; ++tries) {
+            _path = RandomAsideName(file);
+            // Exclusive, so neither a planted file nor a planted link (dangling or not) is ever opened.
+            _descriptor = open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (_descriptor < 0 && errno != EEXIST) break;
+        }
+        if (_descriptor < 0) Fail();
+    }
+    AsideFile(const AsideFile&) = delete;
+    AsideFile& operator=(const AsideFile&) = delete;
+    ~AsideFile() {
+        if (_descriptor >= 0) close(_descriptor);
+        std::error_code ignored;
+        if (!_renamed) fs::remove(_path, ignored);
+    }
+
+    void WriteAndSync(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written == 0) errno = ENOSPC;
+            if (written <= 0) Fail();
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        if (fsync(_descriptor) != 0) Fail();
+        const int descriptor = std::exchange(_descriptor, -1);
+        if (close(descriptor) != 0) Fail();
+    }
+
+    void RenameTo(const fs::path& file) {
+        fs::rename(_path, file);
+        _renamed = true;
+    }
+
+private:
+    [[noreturn]] void Fail() const {
+        throw std::system_error(errno, std::generic_category(), "cannot write " + _path.string());
+    }
+
+    fs::path _path;
+    int _descriptor = -1;
+    bool _renamed = false;
+};
+
+// Today's form is "<file>.<16 hexadecimal digits>.tmp"; before, it was "<file>.<process id>.tmp".
+bool IsAsideToken(std::string_view token) {
+    const auto all = [token](auto test) {
+        return std::ranges::all_of(token, [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+    };
+    return !token.empty() && (all(::isdigit) || (token.size() == kRandomDigits && all(::isxdigit)));
+}
+
+void RemoveIfLeftover(const fs::directory_entry& entry, std::string_view of = {}) {
+    std::error_code error;
+    // Not through a link: one is no file of ours, whatever its name.
+    if (fs::is_regular_file(entry.symlink_status(error)) && IsWrittenAside(entry.path().filename().string(), of)) {
+        fs::remove(entry.path(), error);
+    }
+}
+
+}  // namespace
+
+void ReplaceFile(const fs::path& file, std::string_view bytes) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    AsideFile aside(file);
+    aside.WriteAndSync(bytes);
+    aside.RenameTo(file);
+}
+
+bool IsWrittenAside(std::string_view name, std::string_view of) {
+    if (!name.ends_with(kAsideEnd)) return false;
+    name.remove_suffix(kAsideEnd.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || !IsAsideToken(name.substr(dot + 1))) return false;
+    return of.empty() || name.substr(0, dot) == of;
+}
+
+void RemoveLeftovers(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entries != end; entries.increment(error)) {
+        RemoveIfLeftover(*entries);
+    }
+}
+
+void RemoveLeftoversOf(const fs::path& file) {
+    std::error_code error;
+    const std::string name = file.filename().string();
+    for (fs::directory_iterator entries(file.parent_path(), error), end; !error && entries != end;
+         entries.increment(error)) {
+        RemoveIfLeftover(*entries, name);
+    }
+}
+
+}  // namespace base

@@ -1,0 +1,28 @@
+#include "data/save/save_trouble_notice.h"
+
+#include <utility>
+
+#include "ui/message/instance_message_utility.h"
+
+namespace SW {
+namespace {
+
+// A file that the limit on file sizes cuts short reads as a full disk too.
+bool IsDiskFull(std::error_code error) {
+    return error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+           error == std::error_code(EDQUOT, std::generic_category());
+}
+
+}  // namespace
+
+void SaveTroubleNotice::Hear(const SWUtility::OffLineDataUtility::WriteOutcome& outcome) {
+    if (outcome) {
+        _isTold = false;
+        return;
+    }
+    if (std::exchange(_isTold, true)) return;
+    SWUtility::InstanceMessageUtility::Toast(IsDiskFull(outcome.error) ? "SAVE_FAILED_DISK_FULL_MSG"
+                                                                       : "SAVE_FAILED_NOT_WRITABLE_MSG");
+}
+
+}  // namespace SW

@@ -1,6 +1,7 @@
 #include "platform/video/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <SDL_image.h>
@@ -26,6 +27,17 @@ std::optional<Bitmap> ToBitmap(SDL_Surface* loaded) {
 }
 
 }  // namespace
+
+// Those that pictures are read into and kept in.
+constexpr std::array kReadFormats{kBitmapFormat, Uint32{SDL_PIXELFORMAT_RGB24}, Uint32{SDL_PIXELFORMAT_INDEX8}};
+
+PixelFormatsHeld::PixelFormatsHeld() {
+    for (const Uint32 format : kReadFormats) _formats.push_back(SDL_AllocFormat(format));
+}
+
+PixelFormatsHeld::~PixelFormatsHeld() {
+    for (void* format : _formats) SDL_FreeFormat(static_cast<SDL_PixelFormat*>(format));
+}
 
 Pixel Pixel::From(base::Color color) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lrint(base::Clamp01(value) * 255)); };

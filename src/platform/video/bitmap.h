@@ -35,6 +35,20 @@ struct Bitmap {
     bool operator==(const Bitmap&) const = default;
 };
 
+// SDL keeps one pixel format for all pictures of a kind, made by the first and freed by the last, behind a lock that
+// ThreadSanitizer cannot see. While this holds those that reading uses, pictures read on other threads started after it
+// only share them.
+class PixelFormatsHeld {
+public:
+    PixelFormatsHeld();
+    PixelFormatsHeld(const PixelFormatsHeld&) = delete;
+    PixelFormatsHeld& operator=(const PixelFormatsHeld&) = delete;
+    ~PixelFormatsHeld();
+
+private:
+    std::vector<void*> _formats;
+};
+
 // Nothing unless the bytes are a PNG or a JPEG of at most 4096 pixels a side.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
 std::optional<Bitmap> ReadImage(const std::filesystem::path& file);

@@ -7,6 +7,7 @@
 
 #include "base/console.h"
 #include "platform/side_by_side.h"
+#include "platform/video/bitmap.h"
 
 namespace engine {
 
@@ -99,6 +100,7 @@ void Texture::ReadToDevice(std::span<const Texture* const> textures, platform::R
     if (unread.size() < 2) return;
 
     std::vector<std::optional<platform::DevicePicture>> pictures(unread.size());
+    const platform::PixelFormatsHeld formats;
     platform::SideBySide reading(unread.size(), kMostReaders,
                                  [&](std::size_t index) { pictures[index] = unread[index]->ReadForDevice(); });
     // Meanwhile this thread uploads, and tells of a page that could not be read, as the console is its own.

@@ -1,10 +1,13 @@
 #include "app/leftovers.h"
 
 #include <array>
+#include <filesystem>
 #include <string_view>
 
 #include "base/files.h"
+#include "data/save/off_line_data_manager.h"
 #include "engine/application.h"
+#include "frame/packages/asset_package_info.h"
 
 namespace app {
 namespace {
@@ -15,11 +18,11 @@ constexpr auto kFiles = std::to_array<std::string_view>({
     "preferences.json",
     "notifications.json",
     "game_services.json",
-    "bundleInfo.data",
-    "bundlefileInfo.data",
     "MyImage.png",
-    "Data/GameData_V1.data",
-    "Data/profileImageData.data",
+    SW::AssetPackageInfo::kHashFileName,
+    SW::AssetPackageInfo::kSizeFileName,
+    SW::OffLineDataManager::kGameDataPath,
+    SW::OffLineDataManager::kProfileImagePath,
 });
 
 // Folders that hold only what the game writes, under names of its own or of the content server's.
@@ -29,7 +32,7 @@ constexpr auto kOwnFolders = std::to_array<std::string_view>({"Data/Test", "Prof
 
 void RemoveLeftovers() {
     const auto& data = engine::application::DataFolder();
-    for (const std::string_view file : kFiles) base::RemoveLeftoversOf(data / file);
+    for (const std::filesystem::path file : kFiles) base::RemoveLeftoversOf(data / file.relative_path());
     for (const std::string_view folder : kOwnFolders) base::RemoveLeftovers(data / folder);
 }
 

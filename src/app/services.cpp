@@ -15,11 +15,13 @@
 #include "sdk/social/local_social.h"
 #include "services/ads/card/ad_card.h"
 #include "services/games/game_service_view.h"
+#include "ui/message/message_notices.h"
 
 namespace app {
 
 void InstallServices() {
     engine::SetGlobal<SW::SoundEffectPlayer>(std::make_shared<SW::SoundManagerEffects>());
+    engine::SetGlobal<SW::NoticeBoard>(std::make_shared<SW::MessageNotices>());
     engine::SetGlobal<SW::GameManagerHooks>(std::make_shared<GameManagerWiring>());
     engine::SetGlobal<SW::LoginManager>(std::make_shared<LoginManagerSteps>());
     const std::filesystem::path& data = engine::application::DataFolder();

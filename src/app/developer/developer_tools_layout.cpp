@@ -1,7 +1,7 @@
 #include "app/developer/developer_tools.h"
+#include "app/developer/user_power_ui.h"
 #include "frame/developer/database_manager.h"
 #include "frame/developer/fps_display.h"
-#include "frame/developer/user_power_ui.h"
 #include "ui/layout/layout.h"
 #include "ui/widgets/drop_down_list.h"
 

@@ -1,5 +1,5 @@
+#include "app/developer/versioning_test.h"
 #include "app/gallery/pages.h"
-#include "frame/developer/versioning_test.h"
 
 namespace app::gallery {
 

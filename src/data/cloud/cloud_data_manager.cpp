@@ -8,7 +8,7 @@
 #include "data/options/option_data_manager.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
-#include "ui/message/message_box_utility.h"
+#include "frame/notices/notices.h"
 
 namespace SW {
 namespace {
@@ -122,8 +122,7 @@ void CloudDataManager::OnUserChange(sdk::CloudAccountStatus status, const sdk::E
 void CloudDataManager::OnSavedDataChange(sdk::CloudChangeReason reason) {
     CommonDebug::Log("OnKeyValueStoreChanged(CloudDataManager): " + base::EnumName(reason));
     if (reason == sdk::CloudChangeReason::QuotaViolationChange) {
-        SWUtility::MessageBoxUtility::MessageBoxConfirm(
-            SWUtility::LanguageUtility::GetDescription("POPUP_SAVE_DATA_SERVER_FULL_ERR"));
+        Notice::Confirm(SWUtility::LanguageUtility::GetDescription("POPUP_SAVE_DATA_SERVER_FULL_ERR"));
         return;
     }
     if (!Games().LocalPlayer().id.empty()) {

@@ -10,11 +10,10 @@
 #include "data/player/data_manager.h"
 #include "data/records/remaining_time.h"
 #include "data/save/off_line_data_manager.h"
+#include "frame/notices/notices.h"
 #include "frame/sound/sound_effects.h"
 #include "frame/utility/global_value_utility.h"
 #include "services/analytics/analytics_manager.h"
-#include "ui/message/instance_message_utility.h"
-#include "ui/message/message_box_utility.h"
 
 namespace SW {
 namespace {
@@ -30,7 +29,7 @@ const ShopCSVData* FreeRubyItem() {
 }
 
 void AnnouncePurchase(const char* textKey, const std::string& analyticsEvent) {
-    SWUtility::InstanceMessageUtility::Toast(textKey);
+    Notice::Toast(SWUtility::LanguageUtility::GetDescription(textKey));
     AnalyticsManager::Instance()->LogEvent(analyticsEvent);
 }
 
@@ -116,8 +115,7 @@ short LobbyPlayData::ChargeAP(const std::string& productName) {
     if (!item) return kResultRefused;
     GameData::PlayerInfoData& player = DataManager::PlayerInfo();
     if (item->PurchaseType == ShopPurchaseType::Ruby && !player.TryPay(Currency::Ruby, item->Price)) {
-        SWUtility::MessageBoxUtility::MessageBoxConfirm(
-            SWUtility::LanguageUtility::GetDescription("PURCHASE_ERROR_07"));
+        Notice::Confirm(SWUtility::LanguageUtility::GetDescription("PURCHASE_ERROR_07"));
         return kResultRefused;
     }
     player.ChangeWallet(Currency::Ap, item->Count);

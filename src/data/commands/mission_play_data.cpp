@@ -9,8 +9,8 @@
 #include "data/lookups/row_lookups.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "frame/notices/notices.h"
 #include "services/notifications/notification_manager.h"
-#include "ui/message/message_box_utility.h"
 
 namespace SW {
 namespace {
@@ -72,7 +72,7 @@ GameData::MissionInfoData* MissionPlayData::UsableMission(int category) {
     GetMissionInfo(category);
     GameData::MissionInfoData& mission = FindOrRestoreMission(category);
     if (const int remaining = mission.RemainCount(); remaining <= 0) {
-        SWUtility::MessageBoxUtility::MessageBoxConfirmCancel(base::Format("mission RemainCount {0}", remaining), {});
+        Notice::ConfirmCancel(base::Format("mission RemainCount {0}", remaining), {});
         return nullptr;
     }
     return &mission;

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "ui/message/instance_message_utility.h"
+#include "data/language/language_utility.h"
+#include "frame/notices/notices.h"
 
 namespace SW {
 namespace {
@@ -21,8 +22,8 @@ void SaveTroubleNotice::Hear(const SWUtility::OffLineDataUtility::WriteOutcome& 
         return;
     }
     if (std::exchange(_isTold, true)) return;
-    SWUtility::InstanceMessageUtility::Toast(IsDiskFull(outcome.error) ? "SAVE_FAILED_DISK_FULL_MSG"
-                                                                       : "SAVE_FAILED_NOT_WRITABLE_MSG");
+    Notice::Toast(SWUtility::LanguageUtility::GetDescription(
+        IsDiskFull(outcome.error) ? "SAVE_FAILED_DISK_FULL_MSG" : "SAVE_FAILED_NOT_WRITABLE_MSG"));
 }
 
 }  // namespace SW

@@ -65,11 +65,12 @@ void LevelUpPopupUI::Init() {
 }
 
 Routine LevelUpPopupUI::RewardPage() {
+    // Before the wallet is first drawn: the rewards only come in later.
+    _myGold->SetUI(DataManager::PlayerInfo().Gold() - _rewardGold, false);
+    _myAP->SetUI(DataManager::PlayerInfo().Ap - _rewardAp, false);
     co_await NextFrame();
     const int level = DataManager::PlayerInfo().Level;
     _myLevel->SetLvUI(level, DataManager::PlayerInfo().Exp);
-    _myGold->SetUI(DataManager::PlayerInfo().Gold() - _rewardGold, false);
-    _myAP->SetUI(DataManager::PlayerInfo().Ap - _rewardAp, false);
     _levelText->SetText(std::to_string(level));
     ShowAmounts();
     _groupSkeleton->Owner().SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "lobby/navigation/bottom_menu.h"
 #include "ui/layout/layout.h"
+#include "ui/message/toast_floor.h"
 
 namespace SW {
 namespace {
@@ -36,6 +37,7 @@ Ref<Object> TabLook(Node parent, const BottomTab& tab, bool selected) {
 Ref<BottomMenu> BuildBottomMenu(Ref<Object> canvas) {
     const ImageRef bar = Put(canvas, AtBottom().Sized(0, theme::kBottomBarHeight), Blocker(theme::kInk));
     auto& menu = Named("BottomMenu", bar)->Owner().Add<BottomMenu>();
+    bar->Owner().Add<ToastFloor>();
     const Row tabs(bar, {.gap = 0});
     menu._enableShopGroup = tabs.object;
     for (const BottomTab& tab : kBottomTabs) {

@@ -13,14 +13,20 @@
 
 namespace SW {
 
-// The catch-up comes before anything is drawn: drawing a count below the maximum starts the count-down, whose first
-// pass would charge one point and move the next charge time past all the others.
+// The catch-up comes before the count-down, whose first pass would charge one point and move the next charge time past
+// all the others. A screen that opens may have set the count from before its rewards: it keeps it, with what fell due.
 void MyAP::OnFirstFrame() {
     _countDown.Stop();
     SWUtility::SkeletonUtility::SetAnimation(_heartSkeleton, 0, "idle", false);
+    const int before = DataManager::PlayerInfo().Ap;
     UpdateChargedAP();
+    _isAwake = true;
+    if (HasCount()) {
+        SetUI(ShownCount() + DataManager::PlayerInfo().Ap - before, false);
+    } else {
+        RefreshUI();
+    }
     WalletWidget::OnFirstFrame();
-    RefreshUI();
 }
 
 void MyAP::OnForeground() {
@@ -36,7 +42,7 @@ void MyAP::SetUI(int value, bool isAnimation) {
     _remainTimeGroup->SetActive(value < maxAp && DataManager::PlayerInfo().Ap < maxAp);
     if (value >= maxAp) {
         _countDown.Stop();
-    } else if (!_countDown.IsRunning()) {
+    } else if (_isAwake && !_countDown.IsRunning()) {
         _countDown = StartRoutine(CountDown());
     }
 }

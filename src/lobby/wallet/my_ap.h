@@ -44,6 +44,8 @@ private:
     Routine CountDown();
 
     RoutineHandle _countDown;
+    // The first frame has applied the catch-up, after which the count-down may run.
+    bool _isAwake = false;
 };
 
 }  // namespace SW

@@ -40,6 +40,8 @@ public:
 
 protected:
     void AddShown(int addValue, bool isAnimation) { SetUI(_count + addValue, isAnimation); }
+    // A count has been set, maybe before the first frame.
+    bool HasCount() const { return _hasCount; }
 
 private:
     virtual std::string TextAtRest(int value) const;

@@ -1,8 +1,10 @@
 #include "ui/message/instance_message.h"
 
 #include "base/text/strings.h"
+#include "engine/draw/canvas/draw_list.h"
 #include "engine/tween/tween.h"
 #include "frame/utility/wait_second.h"
+#include "ui/message/toast_floor.h"
 
 namespace SW {
 
@@ -25,7 +27,15 @@ void InstanceMessage::StartInstanceMessage() {
     _isMessage = true;
     _messageText->SetText(base::Replace(_instanceMessageQueue.front(), "\\n", "\n"));
     _instanceMessageQueue.pop_front();
+    StandOnTheFloor();
     StartRoutine(InstanceMessageAnimation());
+}
+
+// The screens leave the foot free of what a player reads, but for a bar there, which the toast then stands on.
+void InstanceMessage::StandOnTheFloor() {
+    const Ref<ToastFloor> floor = engine::SceneRoot().GetInChildren<ToastFloor>();
+    const base::Rect bar = floor ? engine::ScreenRect(floor->Owner()) : base::Rect{};
+    _uiGroup->placement.position.y = bar.y + bar.height + _floorGap;
 }
 
 Routine InstanceMessage::InstanceMessageAnimation() {

@@ -26,11 +26,14 @@ public:
     float _appearTime = 0.2f;
     float _waitTime = 1.8f;
     float _disAppearTime = 0.2f;
+    // Between the toast and the foot of the screen, or the bar that stands there.
+    float _floorGap = 0;
     engine::Ease _appearTweenType = engine::Ease::Linear;
     engine::Ease _disAppearTweenType = engine::Ease::Linear;
 
 private:
     void StartInstanceMessage();
+    void StandOnTheFloor();
     Routine InstanceMessageAnimation();
     void Unfold(float amount);
 

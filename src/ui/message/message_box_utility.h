@@ -5,13 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "frame/notices/notices.h"
 #include "frame/vocabulary.h"
 
 namespace SWUtility {
 
 enum class MessageBoxType { Type_None, Type_Confirm, Type_ConfirmCancel, Type_Waiting, Type_Confirm_TimeWait };
-
-enum class BtnStringType { Confirm_Cancel, Yes_No };
 
 struct MessageInfo {
     MessageBoxType Type = MessageBoxType::Type_None;

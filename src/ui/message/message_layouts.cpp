@@ -33,8 +33,9 @@ void BuildMessageBox() {
 void BuildToast() {
     const Ref<Object> canvas = ScreenCanvas("Toast", theme::kToastOrder);
     auto& toast = canvas->Add<SW::InstanceMessage>();
-    // At the foot of the screen, far from where any popup or screen has its title and close button. It grows upwards.
-    const Column bubble(canvas, AtBottom(theme::kGap), {.padding = Sides(36, 18), .width = 680});
+    // At the foot of the screen, below the buttons and far from the titles and close buttons. It grows upwards.
+    toast._floorGap = theme::kSmallGap;
+    const Column bubble(canvas, AtBottom(toast._floorGap), {.padding = Sides(36, theme::kSmallGap), .width = 680});
     const ImageRef rim = CardBehind(bubble, {.color = theme::kViolet, .radius = theme::kPanelRadius, .lift = 0});
     const ImageRef face = Put(rim, Stretch(3), Rounded(theme::kInk, theme::kPanelRadius - 3));
     toast._uiGroup = Hidden(bubble.object);

@@ -1,10 +1,10 @@
 #include <atomic>
 #include <thread>
 
+#include "app/developer/versioning_test.h"
 #include "base/files.h"
 #include "frame/boot/game_manager.h"
 #include "frame/developer/database_manager.h"
-#include "frame/developer/versioning_test.h"
 #include "frame/packages/asset_package_utility.h"
 #include "play/run/auto_play_utility.h"
 #include "support/fixtures/journey_test.h"

@@ -96,5 +96,23 @@ TEST_F(Shops, WithoutApAPlayButtonLeadsToTheApShopWhichSellsUpToTheMaximum) {
     EXPECT_THAT(Popups(), testing::ElementsAre("APChargePopupUI"));
 }
 
+// The shop's answers to a purchase come as toasts, however the purchase was paid.
+TEST_F(Shops, APurchaseSaysWhatItGave) {
+    StartOn(SW::BottomMenuType::BM_Shop, [](auto& player) {
+        player.Ap = 0;
+        player.ChangeWallet(SW::Currency::Ruby, 3 - player.Ruby());
+    });
+    support::WaitForAds(Game());
+    Click(kFreeRuby);
+    support::WatchAd(Game());
+    StepUntil([] { return Shows("You got rubies!"); });
+
+    OpenPage(SW::BottomMenuType::BM_Music);
+    Click("MusicListScrollItem::OnClickPlay");
+    Confirm("out of hearts");
+    Click(kBuyAp, 1);
+    StepUntil([] { return Shows("Hearts added!"); });
+}
+
 }  // namespace
 }  // namespace pages

@@ -1,10 +1,10 @@
 #include <stdexcept>
 
-#include "data/lookups/row_lookups.h"
 #include "data/save/off_line_data_manager.h"
 #include "journeys/reward_popups/reward_popups_fixture.h"
 #include "lobby/boxes/bonus_box_open_popup_ui.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
+#include "support/driving/prepared_tables.h"
 
 namespace {
 
@@ -14,12 +14,18 @@ constexpr std::string_view kCollectBox = "BonusBoxOpenPopupUI::OnClickClose";
 
 class BoxJourney : public RewardJourney {
 protected:
-    // Boxes 1 to 3 then hold 30 gold, 1 AP and 10 rubies together. They are granted as a run's result grants them,
-    // before the popup shows them.
+    // Every reward of a fixed amount, 10 where the packaged table draws one: boxes 1 to 3 then hold 30 gold, 1 AP and
+    // 10 rubies together.
+    BoxJourney() {
+        prepare = [] {
+            support::OverrideTable("BonusBoxReward",
+                                   "Index,RewardType,Value,Min,Max\n"
+                                   "int,BonusBoxRewardType,int,int,int\n"
+                                   "1,Gold,10,15,30\n2,Gold,10,5,15\n3,Ap,1,0,0\n4,Ruby,10,1,2\n");
+        };
+    }
+    // The boxes are granted as a run's result grants them, before the popup shows them.
     void OpenBoxes(const std::vector<int>& boxes = {1, 2, 99, 3}) {
-        for (auto& row : SWUtility::BonusBoxUtility::BonusBoxRewardTableData()) {
-            if (row.Value <= 0) const_cast<SW::BonusBoxRewardCSVData&>(row).Value = 10;
-        }
         std::vector<SW::BonusBoxInfo> groups = SW::DrawBonusBoxes(boxes);
         using enum SW::BonusBoxRewardType;
         Saved().ChangeWallet(SW::Currency::Ap, SW::GetGrantedReward(groups, Ap));
@@ -129,9 +135,10 @@ TEST_F(BoxJourney, UnknownBoxesOnlyOfferTheWayOut) {
 }
 
 TEST_F(BoxJourney, TheLuckyBoxPaysAtOnceAndClosesOnlyByItself) {
+    prepare = [] {
+        support::OverrideTable("LuckyBoxReward", "Index,RewardAP,RewardGold,RewardRuby\nint,int,int,int\n1,0,50,2\n");
+    };
     EnterLobby();
-    const_cast<std::vector<SW::LuckyBoxRewardCSVData>&>(SWUtility::LuckyBoxUtility::LuckyBoxRewardTableData()) = {
-        {.Index = 1, .RewardGold = 50, .RewardRuby = 2}};
     const Wallet won{0, 50, 2};
     SW::LuckyBoxPopupUI::CreatePopup()->Open(
         [this](int ap, int gold, int ruby) { reports.emplace_back(Wallet{ap, gold, ruby}, false); });

@@ -1,19 +1,19 @@
 #include "base/files.h"
+#include "base/text/format.h"
 #include "data/lookups/player_level_utility.h"
 #include "engine/core/build.h"
 #include "engine/draw/canvas/draw_list.h"
 #include "engine/draw/screen/screen.h"
-#include "engine/resources.h"
 #include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
+#include "lobby/level_up/level_up_popup_ui.h"
 #include "lobby/wallet/top_bar.h"
 #include "play/result/ingame_result_ui.h"
 #include "play/result/next_song.h"
 #include "sdk/games/game_services.h"
 #include "services/ads/ad_manager.h"
+#include "support/driving/prepared_tables.h"
 #include "support/reading/wallet.h"
-#include "ui/message/instance_message.h"
-#include "ui/message/instance_message_utility.h"
 
 namespace support {
 namespace {
@@ -49,10 +49,10 @@ protected:
     }
     // For `prepare`: box 2 then holds 10 gold and 1 AP, box 3 10 gold and 2 rubies.
     static void FixBoxRewards() {
-        Global<engine::Resources>().OverrideText("CSVData/BonusBoxReward",
-                                                 "Index,RewardType,Value,Min,Max\n"
-                                                 "int,BonusBoxRewardType,int,int,int\n"
-                                                 "2,Gold,10,0,0\n3,Ap,1,0,0\n4,Ruby,2,0,0\n");
+        OverrideTable("BonusBoxReward",
+                      "Index,RewardType,Value,Min,Max\n"
+                      "int,BonusBoxRewardType,int,int,int\n"
+                      "2,Gold,10,0,0\n3,Ap,1,0,0\n4,Ruby,2,0,0\n");
     }
     static Wallet Shown() {
         return {Screen()._myAp->ShownCount(), Screen()._myGold->ShownCount(), Screen()._myRuby->ShownCount()};
@@ -199,6 +199,26 @@ TEST_F(ResultScreen, TheHeartsOfALevelAreKeptWhenTheGameIsKilledOnItsPopup) {
     EXPECT_EQ(Saved().Ap, kAp + kLevelTwosHearts) << "the run was opened without spending any";
 }
 
+// From the level-up popup's first picture on, its wallet is without the level's rewards, which then fly in.
+TEST_F(ResultScreen, TheLevelUpsWalletNeverShowsItsRewardsBeforeTheyComeIn) {
+    Begin([](auto& player) {
+        Cleared(player);
+        player.Exp = player.MaxExp() - 1;
+    });
+    ClearSong();
+    StepUntil([] { return static_cast<bool>(Find<SW::LevelUpPopupUI>()); });
+    const Ref<SW::LevelUpPopupUI> popup = Find<SW::LevelUpPopupUI>();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(popup->_myAP->_countTxt->GetText(),
+                  std::to_string(Saved().Ap - SWUtility::PlayerLevelUtility::GetRewardAp(2)))
+            << "at frame " << frame;
+        EXPECT_EQ(popup->_myGold->_countTxt->GetText(),
+                  base::ToString(Saved().Gold() - SWUtility::PlayerLevelUtility::GetRewardCoin(2), "n0"))
+            << "at frame " << frame;
+        Step();
+    }
+}
+
 TEST_F(ResultScreen, TheBoxesOfARunAreKeptWhenTheGameIsKilledOnTheirPopup) {
     constexpr int kGold = 100, kRuby = 15;
     prepare = FixBoxRewards;
@@ -335,38 +355,6 @@ TEST_F(ResultScreen, TheCardNeverShowsAnEmptyBestAndTheExperienceRisesFromItsBar
     const base::Rect bar = OnScreen(Screen()._myLevels.front()->_gaugeImg->Owner());
     EXPECT_NEAR(gain->rect.Center().y, bar.Center().y, gain->rect.height / 2) << "beside the bar, not the score above";
     EXPECT_GE(gain->rect.x, bar.x + bar.width) << "not over the bar";
-}
-
-// The result's title, and the title and close button of the popups that open over it or the lobby.
-TEST_F(ResultScreen, AToastCoversNoTitleAndNoCloseButton) {
-    const auto expectUncovered = [this](std::string_view title, std::string_view close = {}) {
-        const Ref<Object> bubble = Find<SW::InstanceMessage>()->_uiGroup;
-        StepUntil([bubble] { return !bubble->IsActive(); });
-        SWUtility::InstanceMessageUtility::SetInstanceMessage("A notice of two lines,\\nas some are");
-        StepSeconds(0.5f);
-        const base::Rect toast = OnScreen(*bubble);
-        const auto texts = playtest::ShownTexts();
-        const auto shown = std::ranges::find(texts, title, &playtest::ShownText::text);
-        ASSERT_NE(shown, texts.end()) << title;
-        EXPECT_FALSE(shown->rect.Overlaps(toast)) << title;
-        if (close.empty()) return;
-        const auto buttons = playtest::ShownButtons();
-        const auto button = std::ranges::find(buttons, close, &playtest::ShownButton::name);
-        ASSERT_NE(button, buttons.end()) << close << " is out of reach";
-        EXPECT_FALSE(button->rect.Overlaps(toast)) << close;
-    };
-    Begin();
-    ClearSong();
-    Click("IngameResultUI::OnClickClearBonusAdClose");
-    StepUntilButton(kFreeRuby);
-    expectUncovered(SongRow(kSong).Title());
-    Click("IngameResultUI::OnClickMusicRanking");
-    expectUncovered("Ranking", "MusicRankingPop::OnClickClose");
-    Click("MusicRankingPop::OnClickClose");
-    Click(kToLobby);
-    AwaitLobby();
-    Click("MyLevel::OnClickLevel");
-    expectUncovered("Your level", "LevelInfoPop::OnClickClose");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/developer/lobby_ad_test.h"
 #include "engine/application.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
@@ -7,7 +8,6 @@
 #include "play/sound/sound_manager_entry_extension.h"
 #include "sdk/ads/local_advertisements.h"
 #include "services/ads/rewarded_offer.h"
-#include "services/ads/trial/lobby_ad_test.h"
 #include "support/driving/ads.h"
 
 namespace SW {

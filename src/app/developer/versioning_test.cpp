@@ -1,4 +1,4 @@
-#include "frame/developer/versioning_test.h"
+#include "app/developer/versioning_test.h"
 
 #include "base/text/format.h"
 #include "base/type_name.h"

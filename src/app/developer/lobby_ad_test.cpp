@@ -1,4 +1,4 @@
-#include "services/ads/trial/lobby_ad_test.h"
+#include "app/developer/lobby_ad_test.h"
 
 #include <string>
 

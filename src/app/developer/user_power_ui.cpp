@@ -1,4 +1,4 @@
-#include "frame/developer/user_power_ui.h"
+#include "app/developer/user_power_ui.h"
 
 #include <array>
 

@@ -17,7 +17,7 @@ public:
     // How long to wait for advertisements, in seconds.
     static constexpr float LOGIN_TIMEOUT = 5;
 
-    virtual ~LoginManager() = default;
+    ~LoginManager() override = default;
 
     // The one that app/ installed. Throws std::logic_error when there is none.
     static LoginManager& Instance();

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/leftovers.h"
 #include "app/wiring.h"
 #include "base/console.h"
 #include "engine/core/scenes.h"
@@ -24,6 +25,7 @@ void Launch::CheckScene(const platform::GameOptions& options) const {
 
 Game::Game(platform::Host& host, const platform::GameOptions& options, const Launch& launch) : Engine(host, options) {
     base::console::SetEnabled(options.developer);
+    RemoveLeftovers();
     InstallServices();
     RegisterTemplates();
     RegisterScenes();

@@ -32,8 +32,9 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 // writes aside for a file named `of`.
 bool IsWrittenAside(std::string_view name, std::string_view of = {});
 
-// Removes the regular files that were written aside and never renamed, as by a process that was killed meanwhile: those
-// of any file in `folder` and the folders below (links to folders are not entered), or those of `file` alone.
+// Removes the regular files left aside and never renamed, as by a process that was killed meanwhile: in `folder` alone
+// (not below it), those of any file still there beside them, for a folder that only the program writes in; or those of
+// `file` alone, for a folder that may hold other things.
 void RemoveLeftovers(const std::filesystem::path& folder);
 void RemoveLeftoversOf(const std::filesystem::path& file);
 

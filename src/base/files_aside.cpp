@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <functional>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -84,11 +86,27 @@ bool IsAsideToken(std::string_view token) {
     return !token.empty() && (all(::isdigit) || (token.size() == kRandomDigits && all(::isxdigit)));
 }
 
-void RemoveIfLeftover(const fs::directory_entry& entry, std::string_view of = {}) {
+// Not through a link: one is no file of ours, whatever its name.
+void RemoveIfRegular(const fs::directory_entry& entry) {
     std::error_code error;
-    // Not through a link: one is no file of ours, whatever its name.
-    if (fs::is_regular_file(entry.symlink_status(error)) && IsWrittenAside(entry.path().filename().string(), of)) {
-        fs::remove(entry.path(), error);
+    if (fs::is_regular_file(entry.symlink_status(error))) fs::remove(entry.path(), error);
+}
+
+// The name of the file that `name` was written aside for, or nothing when it is no name written aside.
+std::optional<std::string_view> FileWrittenAsideFor(std::string_view name) {
+    if (!name.ends_with(kAsideEnd)) return std::nullopt;
+    name.remove_suffix(kAsideEnd.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || !IsAsideToken(name.substr(dot + 1))) return std::nullopt;
+    return name.substr(0, dot);
+}
+
+// Each leftover in `folder` (not below it) of a file for which `isOurs` holds.
+void RemoveLeftoversWhere(const fs::path& folder, const std::function<bool(std::string_view file)>& isOurs) {
+    std::error_code error;
+    for (fs::directory_iterator entries(folder, error), end; !error && entries != end; entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (const auto file = FileWrittenAsideFor(name); file && isOurs(*file)) RemoveIfRegular(*entries);
     }
 }
 
@@ -102,28 +120,20 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
 }
 
 bool IsWrittenAside(std::string_view name, std::string_view of) {
-    if (!name.ends_with(kAsideEnd)) return false;
-    name.remove_suffix(kAsideEnd.size());
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || !IsAsideToken(name.substr(dot + 1))) return false;
-    return of.empty() || name.substr(0, dot) == of;
+    const auto file = FileWrittenAsideFor(name);
+    return file && (of.empty() || *file == of);
 }
 
 void RemoveLeftovers(const fs::path& folder) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && entries != end; entries.increment(error)) {
-        RemoveIfLeftover(*entries);
-    }
+    RemoveLeftoversWhere(folder, [&folder](std::string_view file) {
+        std::error_code ignored;
+        return fs::is_regular_file(fs::symlink_status(folder / file, ignored));
+    });
 }
 
 void RemoveLeftoversOf(const fs::path& file) {
-    std::error_code error;
     const std::string name = file.filename().string();
-    for (fs::directory_iterator entries(file.parent_path(), error), end; !error && entries != end;
-         entries.increment(error)) {
-        RemoveIfLeftover(*entries, name);
-    }
+    RemoveLeftoversWhere(file.parent_path(), [&name](std::string_view of) { return of == name; });
 }
 
 }  // namespace base

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "base/console.h"
 #include "base/text/strings.h"
+#include "engine/core/errors.h"
 #include "engine/core/globals.h"
 #include "engine/services.h"
 
@@ -70,7 +70,7 @@ std::shared_ptr<platform::HttpTransfer> SendHttp(const platform::HttpRequest& re
 
 void OpenAddress(const std::string& address) {
     if (address.empty()) return;
-    if (!MayOpen(address)) return base::console::Warning("Not opened, as it is no web or mail address: " + address);
+    if (!MayOpen(address)) return ReportWarning("Not opened, as it is no web or mail address: " + address);
     Host().OpenAddress(address);
 }
 

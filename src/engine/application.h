@@ -44,7 +44,7 @@ platform::Reachability Reachability();
 std::shared_ptr<platform::HttpTransfer> SendHttp(const platform::HttpRequest& request,
                                                  platform::HttpClient::OnDone onDone = {});
 // In the user's browser or mail program: an http, https or mailto address, or the promoted app's in the store.
-// Others are refused with a line on the console; an empty address does nothing.
+// Others are refused with a warning (ReportWarning); an empty address does nothing.
 void OpenAddress(const std::string& address);
 void ShowDesktopNotice(const std::string& title, const std::string& text);
 

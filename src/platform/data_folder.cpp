@@ -7,7 +7,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "base/files.h"
 #include "platform/options.h"
 
 namespace platform {
@@ -22,10 +21,7 @@ DataFolder::DataFolder(const std::filesystem::path& path) {
         if (!error) error.assign(errno, std::generic_category());
         throw StartError(fmt::format("cannot write to the data folder {}: {}", path.string(), error.message()));
     }
-    if (flock(_lock, LOCK_EX | LOCK_NB) == 0) {
-        // No other copy writes here now, so whatever was left aside was left by one that ended meanwhile.
-        base::RemoveLeftovers(_path);
-    } else if (errno == EWOULDBLOCK) {
+    if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_lock);
         throw StartError(fmt::format("another copy of the game is using the data folder {}", path.string()));
     }

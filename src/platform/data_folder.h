@@ -7,8 +7,8 @@ namespace platform {
 
 class DataFolder {
 public:
-    // Makes the folder and, once it holds it, clears what an earlier copy left written aside. Throws StartError when
-    // it cannot be written or another copy holds it.
+    // Makes the folder and holds it while it lives. Throws StartError when it cannot be written or another copy holds
+    // it.
     explicit DataFolder(const std::filesystem::path& path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

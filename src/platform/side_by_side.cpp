@@ -10,6 +10,9 @@ namespace platform {
 SideBySide::SideBySide(std::size_t count, std::size_t threads, std::function<void(std::size_t)> work)
     : _count(count), _work(std::move(work)) {
     _done.reserve(count);
+    // SDL works out what the processor can do on its first call, and a thread that asks meanwhile takes it for one that
+    // can do little: its pictures, halved on another path, then differ by a shade. So it is asked here first.
+    SDL_SIMDGetAlignment();
     for (std::size_t thread = 0; thread < std::min(count, threads); ++thread) _threads.emplace_back([this] { Work(); });
 }
 

@@ -43,31 +43,39 @@ TEST(WritingAside, FollowsNoLinkPlantedWhereTheFileAsideMightBe) {
     EXPECT_EQ(Entries(file.parent_path()), (std::set<std::string>{"backup", planted[0], planted[1], planted[2]}));
 }
 
+// In a folder of the program's own, the leftover of a file that is there goes; in one of anybody's, only those of the
+// file named. Nothing below the folder, no link and nothing of another form is touched.
 TEST(WritingAside, OnlyOurOwnLeftoversAreRemoved) {
     const support::TempFolder folder;
-    const std::set<std::string> leftovers = {"preferences.json.4242.tmp", "Data/GameData_V1.data.0123456789abcdef.tmp",
-                                             "cloud/key.7.tmp"};
-    const std::set<std::string> others = {"Data/GameData_V1.data",  "notes.tmp",     "a.12x.tmp", ".123.tmp",
-                                          "b.0123456789abcdeg.tmp", "c.123.tmp.old", "d.123.TMP"};
+    const std::set<std::string> leftovers = {"a.png.4242.tmp", "a.png.0123456789abcdef.tmp", "b.data.7.tmp"};
+    const std::set<std::string> others = {"a.png",
+                                          "b.data",
+                                          "notes.tmp",
+                                          "a.png.12x.tmp",
+                                          ".123.tmp",
+                                          "a.png.0123456789abcdeg.tmp",
+                                          "a.png.123.tmp.old",
+                                          "a.png.123.TMP",
+                                          "gone.png.5.tmp",
+                                          "below/a.png",
+                                          "below/a.png.5.tmp"};
     for (const auto& name : leftovers) ReplaceFile(folder / name, "half");
     for (const auto& name : others) ReplaceFile(folder / name, "keep");
-    fs::create_directory(folder / "folder.5.tmp");
-    const support::TempFolder outside;
-    ReplaceFile(outside / "x.9.tmp", "behind a link to a folder");
-    fs::create_directory_symlink(outside.Path(), folder / "linked");
-    fs::create_symlink(folder / "notes.tmp", folder / "link.6.tmp");
+    fs::create_directory(folder / "a.png.5.tmp");
+    fs::create_symlink(folder / "notes.tmp", folder / "b.data.6.tmp");
 
     RemoveLeftovers(folder.Path());
     std::set<std::string> kept = others;
-    kept.insert({"Data", "cloud", "folder.5.tmp", "linked", "link.6.tmp"});
+    kept.insert({"below", "a.png.5.tmp", "b.data.6.tmp"});
     EXPECT_EQ(Entries(folder.Path()), kept);
     EXPECT_EQ(ReadFile(folder / "notes.tmp"), "keep");
-    EXPECT_TRUE(fs::exists(outside / "x.9.tmp"));
 
-    ReplaceFile(outside / "y.9.tmp", "half");
-    RemoveLeftoversOf(outside / "y");
-    EXPECT_FALSE(fs::exists(outside / "y.9.tmp"));
-    EXPECT_TRUE(fs::exists(outside / "x.9.tmp")) << "a leftover of another file";
+    const support::TempFolder anybodys;
+    for (const char* name : {"y.9.tmp", "y.00112233445566ff.tmp", "x.9.tmp", "x", "y"}) {
+        ReplaceFile(anybodys / name, "half");
+    }
+    RemoveLeftoversOf(anybodys / "y");
+    EXPECT_EQ(Entries(anybodys.Path()), (std::set<std::string>{"x.9.tmp", "x", "y"})) << "a leftover of another file";
 }
 
 TEST(ReadingRegularFiles, RefusesLinksPipesFoldersAndLargerFiles) {

@@ -12,4 +12,9 @@ void ReportError(const std::exception& error) {
     if (const Errors* errors = FindGlobal<Errors>()) errors->raised(error);
 }
 
+void ReportWarning(std::string_view line) {
+    base::console::Warning(line);
+    if (const Errors* errors = FindGlobal<Errors>()) errors->warned(line);
+}
+
 }  // namespace engine

@@ -42,6 +42,7 @@ void WriteExceptionToFile(const std::exception& exception, Ref<Object> context) 
 struct EngineErrorRecorder {
     EngineErrorRecorder() {
         Global<engine::Errors>().raised.Add([](const std::exception& error) { WriteExceptionToFile(error, {}); });
+        Global<engine::Errors>().warned.Add([](std::string_view line) { CommonLog::Log(Tag().append(line)); });
     }
 };
 

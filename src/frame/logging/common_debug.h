@@ -34,7 +34,8 @@ void Logs(const Args&... values) {
     LogJoined(std::initializer_list<LogValue>{LogValue(values)...});
 }
 
-// From now on the exceptions that end a hook, a routine or a callback are written to the log file too.
+// From now on the exceptions that end a hook, a routine or a callback, and the engine's warnings, are written to the
+// log file too.
 void RecordEngineErrors();
 
 void Close();

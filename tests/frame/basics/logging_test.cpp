@@ -5,6 +5,7 @@
 #include "base/text/strings.h"
 #include "base/text/utf8.h"
 #include "base/time/wall_clock.h"
+#include "engine/application.h"
 #include "engine/core/errors.h"
 #include "frame/logging/common_debug.h"
 #include "frame/logging/common_log.h"
@@ -113,6 +114,13 @@ TEST_F(Logging, ExceptionsThatTheEngineCaughtAreRecordedOnce) {
     engine::Guarded([] { throw std::runtime_error("boom"); });
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
     EXPECT_THAT(Lines(), ElementsAre(HasSubstr("]Message : boom //// Stacktrace : ")));
+}
+
+TEST_F(Logging, AnAddressThatTheEngineRefusesIsRecordedOnce) {
+    CommonDebug::RecordEngineErrors();
+    CommonDebug::RecordEngineErrors();
+    engine::application::OpenAddress("file:///etc/passwd");
+    EXPECT_THAT(Lines(), ElementsAre(EndsWith("]Not opened, as it is no web or mail address: file:///etc/passwd")));
 }
 
 TEST(TextBuilder, SpellsValues) {

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "base/files.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "data/language/language_utility.h"
@@ -78,6 +81,20 @@ TEST_F(SaveJourney, TheCloudFolderIsReadOnlyForRegularFilesOfABackupsSizeAndEach
     EXPECT_EQ(Occurrences(Log(), "is refused: it is larger than 1048576 bytes"), 1) << Log();
     EXPECT_EQ(store.GetString(CloudDataManager::KeyForSaveData), "");
     EXPECT_EQ(base::ReadFile(elsewhere / "private"), "the player's own file");
+}
+
+// The data folder may be one where the player keeps other things, with names that look like ours.
+TEST_F(SaveJourney, TheStartRemovesWhatTheGameLeftWrittenAsideAndNothingElse) {
+    const std::vector<std::string> gone = {"Data/GameData_V1.data.0123456789abcdef.tmp", "preferences.json.4242.tmp",
+                                           "ProfileImage/7.png.31337.tmp"};
+    const std::vector<std::string> kept = {"report.pdf",   "report.pdf.12345.tmp", "notes.txt.0123456789abcdef.tmp",
+                                           "photos/a.jpg", "photos/a.jpg.77.tmp",  "ProfileImage/7.png"};
+    for (const auto& name : gone) base::ReplaceFile(dataFolder / name, "half");
+    for (const auto& name : kept) base::ReplaceFile(dataFolder / name, "kept");
+    StartWithPlayer();
+    StepUntilScene("Lobby");
+    for (const auto& name : gone) EXPECT_FALSE(std::filesystem::exists(dataFolder / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(base::ReadFile(dataFolder / name), "kept") << name;
 }
 
 // A shared cloud folder may lie outside the data folder; only what was written aside for the backup goes.

@@ -51,18 +51,13 @@ TEST(Preferences, AFailedFlushLeavesNoLitterAndIsTriedAgain) {
     EXPECT_TRUE(Preferences(folder / "p.json").Has("a"));
 }
 
-// And the copy that holds it clears what earlier ones left written aside, while a second copy touches nothing.
 TEST(DataFolder, IsHeldByOneCopyAtATime) {
     const support::TempFolder folder;
-    const auto leftover = folder / "new/data/Data/GameData_V1.data.0123456789abcdef.tmp";
     {
         const DataFolder first(folder / "new/data");
-        base::ReplaceFile(leftover, "being written");
         EXPECT_THROW(DataFolder{folder / "new/data"}, StartError);
-        EXPECT_TRUE(std::filesystem::exists(leftover));
     }
     EXPECT_NO_THROW(DataFolder{folder / "new/data"});
-    EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 TEST(Settings, OverridesTakeTheTypeOfTheSetting) {

@@ -3,7 +3,7 @@
 
 #include "base/random.h"
 #include "support/fixtures/engine_test.h"
-#include "support/surroundings/number_list.h"
+#include "support/driving/number_list.h"
 
 namespace {
 

@@ -20,13 +20,15 @@ constexpr std::string_view kSpin = "AttendencePopupUI::OnClickRuletStart";
 constexpr std::string_view kCloseRoulette = "AttendencePopupUI::OnClickClose";
 constexpr int kFirstStampRow = 9;
 constexpr int kSpinsADay = 5;
-// The wheel's amounts in UniqueAmounts: each prize's Index more than this.
+// The wheel's amounts in UniqueAmounts: each prize's Index more than this. The wallets group their thousands.
 constexpr int kAmountBase = 1000;
 
-// A player with `left` of the day's spins, and the board stamped for those used.
+// A player with `left` of the day's spins, the board stamped for those used, and nothing to wait for.
 support::PlayerEdit WithSpinsLeft(int left) {
     return [left](SW::GameData::PlayerInfoData& player) {
         player.AttendenceUseCount = left;
+        player.SetNextAttendenceUseTime(base::DateTime::Now().AddMinutes(-1));
+        player.SetNextRouletUseTime(base::DateTime::Now());
         SW::DataManager::MissionsInfo().FindByCategory(4)->ProcessStep = kSpinsADay - left;
     };
 }
@@ -96,18 +98,14 @@ protected:
         }
         return top ? std::stoi(top->text) - kAmountBase : 0;
     }
-    // Once the prize has been counted out in the middle of the wheel too.
-    static bool ShowsThePrize() {
-        const int prize = PrizeUnderPointer();
-        return prize > 0 && std::ranges::count(Texts(), std::to_string(kAmountBase + prize)) > 1;
-    }
     // The count-down on the start button.
     static std::optional<int> ButtonCountDown() {
         const auto buttons = playtest::ShownButtons();
         const auto start = std::ranges::find(buttons, kSpin, &playtest::ShownButton::name);
         if (start == buttons.end()) return std::nullopt;
         for (const playtest::ShownText& shown : playtest::ShownTexts()) {
-            if (start->rect.Contains(shown.rect.Center())) return CountedSeconds(shown.text);
+            const auto seconds = CountedSeconds(shown.text);
+            if (seconds && start->rect.Contains(shown.rect.Center())) return seconds;
         }
         return std::nullopt;
     }
@@ -142,7 +140,7 @@ TEST_F(RouletteJourney, EveryPrizeEndsUnderThePointer) {
         EnterLobby(WithSpinsLeft(kSpinsADay));
         OpenRoulette();
         Click(kSpin);
-        StepUntil(ShowsThePrize);
+        FinishTurn();
         EXPECT_EQ(PrizeUnderPointer(), index);
     }
 }
@@ -157,10 +155,9 @@ TEST_F(RouletteJourney, ADayOfSpinsPaysWhatItShowsAndKeepsItsLimits) {
         support::WaitForAds(Game());
         Click(kSpin);
         if (spin > 1) support::WatchAd(Game());
-        StepUntil(ShowsThePrize);
-        before = before + RewardOf(Table()[PrizeUnderPointer() - 1]) + RewardOf(Table()[kFirstStampRow + spin - 2]);
-
         // Neither a way out nor another spin, until the stamp is done.
+        StepSeconds(6);
+        before = before + RewardOf(Table()[PrizeUnderPointer() - 1]) + RewardOf(Table()[kFirstStampRow + spin - 2]);
         Game().Back();
         Click(kSpin);
         FinishTurn();

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "engine/application.h"
 #include "engine/draw/screen/screen.h"
+#include "frame/utility/data_folder_names.h"
 #include "platform/video/bitmap.h"
 #include "sdk/share/share_services.h"
 
@@ -41,7 +42,7 @@ void ShareText(const std::string& msg) {
 
 void ShareTexture(const platform::Bitmap& texture, const std::string& msg, platform::ImageFormat format) {
     if (texture.pixels.empty()) return;
-    const std::filesystem::path file = engine::application::DataFolder() / "MyImage.png";
+    const std::filesystem::path file = engine::application::DataFolder() / SW::DataFolderNames::kSharedPicture;
     try {
         base::ReplaceFile(file, platform::EncodeImage(texture, format));
     } catch (const std::runtime_error& error) {

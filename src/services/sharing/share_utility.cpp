@@ -3,6 +3,7 @@
 #include "base/console.h"
 #include "base/files.h"
 #include "engine/application.h"
+#include "engine/core/service.h"
 #include "engine/draw/screen/screen.h"
 #include "frame/utility/data_folder_names.h"
 #include "platform/video/bitmap.h"
@@ -37,7 +38,7 @@ bool& ISComplete() {
 }
 
 void ShareText(const std::string& msg) {
-    if (!msg.empty()) sdk::Service<sdk::ShareSheet>().Open({.text = msg});
+    if (!msg.empty()) engine::Service<sdk::ShareSheet>().Open({.text = msg});
 }
 
 void ShareTexture(const platform::Bitmap& texture, const std::string& msg, platform::ImageFormat format) {
@@ -48,7 +49,7 @@ void ShareTexture(const platform::Bitmap& texture, const std::string& msg, platf
     } catch (const std::runtime_error& error) {
         return base::console::Error(error.what());
     }
-    sdk::Service<sdk::ShareSheet>().Open({msg, file});
+    engine::Service<sdk::ShareSheet>().Open({msg, file});
 }
 
 Routine StartShareScreenShot(std::string msg) {

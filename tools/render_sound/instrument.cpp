@@ -13,7 +13,7 @@ namespace {
 
 // Neither instrument has anything to say above 16 kHz.
 constexpr int kSampleRate = 32000;
-constexpr float kSampleLevelDb = -20;
+constexpr float kSampleLevelDb = -21;
 constexpr float kSamplePeak = 0.45f;
 
 constexpr int kLowestMelodyPitch = 36;

@@ -1,5 +1,5 @@
-// A service: an interface of a lower layer whose implementation a higher one installs. app/ installs every one at the
-// start, and a test installs those that it reaches.
+// A service: an interface of a lower layer whose implementation a higher one installs. The program installs every one
+// at its start, and a test those that it reaches.
 #pragma once
 
 #include <concepts>

@@ -3,7 +3,7 @@
 #include "app/wiring.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "engine/application.h"
-#include "engine/core/globals.h"
+#include "engine/core/service.h"
 #include "frame/logging/common_debug.h"
 #include "play/sound/sound_manager_effects.h"
 #include "sdk/ads/local_advertisements.h"
@@ -20,23 +20,23 @@
 namespace app {
 
 void InstallServices() {
-    engine::SetGlobal<SW::SoundEffectPlayer>(std::make_shared<SW::SoundManagerEffects>());
-    engine::SetGlobal<SW::NoticeBoard>(std::make_shared<SW::MessageNotices>());
-    engine::SetGlobal<SW::GameManagerHooks>(std::make_shared<GameManagerWiring>());
-    engine::SetGlobal<SW::LoginManager>(std::make_shared<LoginManagerSteps>());
+    engine::Install<SW::SoundEffectPlayer>(std::make_shared<SW::SoundManagerEffects>());
+    engine::Install<SW::NoticeBoard>(std::make_shared<SW::MessageNotices>());
+    engine::Install<SW::GameManagerHooks>(std::make_shared<GameManagerWiring>());
+    engine::Install<SW::LoginManager>(std::make_shared<LoginManagerSteps>());
     const std::filesystem::path& data = engine::application::DataFolder();
-    sdk::Install<sdk::Advertisements>(std::make_shared<sdk::LocalAdvertisements>()).showCard = &SW::ShowAdCard;
-    sdk::Install<sdk::Analytics>(std::make_shared<sdk::LocalAnalytics>(
+    engine::Install<sdk::Advertisements>(std::make_shared<sdk::LocalAdvertisements>()).showCard = &SW::ShowAdCard;
+    engine::Install<sdk::Analytics>(std::make_shared<sdk::LocalAnalytics>(
         data / "analytics.jsonl", sdk::AnalyticsApp{engine::application::Settings().analyticsApiKey}));
-    sdk::Install<sdk::Social>(std::make_shared<sdk::LocalSocial>());
-    sdk::Install<sdk::Notifications>(std::make_shared<sdk::LocalNotifications>(data / "notifications.json"));
+    engine::Install<sdk::Social>(std::make_shared<sdk::LocalSocial>());
+    engine::Install<sdk::Notifications>(std::make_shared<sdk::LocalNotifications>(data / "notifications.json"));
     auto& games =
-        sdk::Install<sdk::GameServices>(std::make_shared<sdk::LocalGameServices>(data / "game_services.json"));
+        engine::Install<sdk::GameServices>(std::make_shared<sdk::LocalGameServices>(data / "game_services.json"));
     games.views = {&SW::ShowLeaderboardView, &SW::ShowAchievementsView};
     const auto log = [](const std::string& line) { SW::CommonDebug::Log(line); };
-    sdk::Install<sdk::ShareSheet>(std::make_shared<sdk::LocalShareSheet>()).log = log;
-    sdk::Install<sdk::ShortLinks>(std::make_shared<sdk::LocalShortLinks>()).log = log;
-    sdk::Install<sdk::CloudStore>(
+    engine::Install<sdk::ShareSheet>(std::make_shared<sdk::LocalShareSheet>()).log = log;
+    engine::Install<sdk::ShortLinks>(std::make_shared<sdk::LocalShortLinks>()).log = log;
+    engine::Install<sdk::CloudStore>(
         std::make_shared<sdk::LocalCloudStore>(data / engine::application::Settings().cloudFolder, data / "cloud_seen",
                                                std::vector<std::string>{SW::CloudDataManager::KeyForSaveData}));
 }

@@ -16,6 +16,9 @@ namespace {
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMostRedirects = 10;
 constexpr long kStalledBytesPerSecond = 1024;
+// Over every reply of a transfer, redirects included. libcurl bounds their bytes; this bounds the work of many short
+// lines, all of which arrive within one frame.
+constexpr int kMostHeaderLines = 1000;
 
 using CurlMulti = std::unique_ptr<CURLM, decltype([](CURLM* multi) { curl_multi_cleanup(multi); })>;
 using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
@@ -69,7 +72,7 @@ public:
     void Start(CURLM* multi, const HttpRequest& request) {
         _multi = multi;
         _easy.reset(curl_easy_init());
-        _headerLines = HeaderLines(request.headers);
+        _requestHeaderLines = HeaderLines(request.headers);
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(request.url) ? "https" : "http,https");
@@ -84,9 +87,11 @@ public:
         Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallSeconds));
         _largestReply = request.largestReply;
         Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_largestReply));
-        Set(CURLOPT_HTTPHEADER, _headerLines.get());
+        Set(CURLOPT_HTTPHEADER, _requestHeaderLines.get());
         Set(CURLOPT_WRITEFUNCTION, AppendToBody);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, CountHeaderLine);
+        Set(CURLOPT_HEADERDATA, this);
         SetMethod(request);
         curl_multi_add_handle(multi, _easy.get());
     }
@@ -105,8 +110,9 @@ public:
         long status = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         transfer->status = static_cast<int>(status);
-        ReadHeaders();
-        if (_isTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        if (_hasTooManyHeaderLines) {
+            Fail(HttpOutcome::TooLarge, fmt::format("The reply has more than {} header lines", kMostHeaderLines));
+        } else if (_isTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             Fail(HttpOutcome::TooLarge, fmt::format("The reply is longer than {} bytes", _largestReply));
         } else if (result != CURLE_OK) {
             const bool timedOut = result == CURLE_OPERATION_TIMEDOUT;
@@ -143,6 +149,15 @@ private:
         return size * count;
     }
 
+    static std::size_t CountHeaderLine(const char*, std::size_t size, std::size_t count, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        if (++self._headerLinesSeen > kMostHeaderLines) {
+            self._hasTooManyHeaderLines = true;
+            return 0;
+        }
+        return size * count;
+    }
+
     template <class Value>
     void Set(CURLoption option, Value value) {
         curl_easy_setopt(_easy.get(), option, value);
@@ -158,20 +173,12 @@ private:
         if (method != "POST") Set(CURLOPT_CUSTOMREQUEST, method.c_str());
     }
 
-    void ReadHeaders() const {
-        constexpr int kLastRequest = -1;
-        curl_header* header = nullptr;
-        while ((header = curl_easy_nextheader(_easy.get(), CURLH_HEADER, kLastRequest, header))) {
-            std::string name = header->name;
-            std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-            transfer->headers.emplace_back(std::move(name), header->value);
-        }
-    }
-
     CURLM* _multi = nullptr;
     std::size_t _largestReply = kLargestReply;
     bool _isTooLarge = false;
-    CurlLines _headerLines;
+    int _headerLinesSeen = 0;
+    bool _hasTooManyHeaderLines = false;
+    CurlLines _requestHeaderLines;
     CurlEasy _easy;
 };
 

@@ -42,8 +42,6 @@ struct HttpTransfer {
     float progress = 0;
     // 0 when no answer came. From 400 on the outcome is ErrorStatus, and the body is still there.
     int status = 0;
-    // Names in lower case.
-    HttpHeaders headers;
     std::string body;
     // Empty on success.
     std::string error;

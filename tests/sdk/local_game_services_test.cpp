@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/time/wall_clock.h"
+#include "engine/core/service.h"
 #include "support/fixtures/engine_test.h"
 
 namespace sdk {
@@ -15,7 +16,7 @@ protected:
 
     void Launch() {
         Restart();
-        games = &Install<GameServices>(std::make_shared<LocalGameServices>(dataFolder / "games.json"));
+        games = &engine::Install<GameServices>(std::make_shared<LocalGameServices>(dataFolder / "games.json"));
         games->SignIn();
         EXPECT_FALSE(games->IsSignedIn()) << "the answer comes on a later frame";
         Step();

@@ -6,6 +6,7 @@
 
 #include "base/text/enum_names.h"
 #include "data/player/data_manager.h"
+#include "engine/core/service.h"
 #include "engine/draw/screen/screen.h"
 #include "monkey/monkey.h"
 #include "sdk/ads/local_advertisements.h"
@@ -185,7 +186,7 @@ void Monkey::SwitchAds() {
     using enum sdk::LocalAdvertisements::Behaviour;
     const auto behaviour = Chance(0.7f) ? Fill : _random.Pick(std::array{NoFill, FailToDisplay, Decline});
     _game.Note(fmt::format("advertisements {}", base::EnumName(behaviour)));
-    sdk::Service<sdk::LocalAdvertisements>().behaviour = behaviour;
+    engine::Service<sdk::LocalAdvertisements>().behaviour = behaviour;
 }
 
 void Monkey::JumpClock() {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/service.h"
 #include "play/run/auto_play_utility.h"
 #include "playtest/arguments.h"
 #include "playtest/look.h"
@@ -78,7 +79,7 @@ Deed ReadAutoPlay(Arguments& words) {
 Deed ReadAds(Arguments& words) {
     using Ads = sdk::LocalAdvertisements;
     const auto behaviour = static_cast<Ads::Behaviour>(words.Choice({"fill", "nofill", "fail", "decline"}));
-    return [behaviour](Driver&, Reply&) { sdk::Service<Ads>().behaviour = behaviour; };
+    return [behaviour](Driver&, Reply&) { engine::Service<Ads>().behaviour = behaviour; };
 }
 
 struct Command {

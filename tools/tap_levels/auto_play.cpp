@@ -28,8 +28,6 @@ constexpr float kLongestRunSeconds = 300;
 // After the end, so that the last tap rings out.
 constexpr float kAfterEndSeconds = 1;
 constexpr long kSamplesPerFrame = platform::Mixer::kSampleRate / platform::HeadlessHost::kFramesPerSecond;
-// The melody is the only line that the arranger plays at full volume.
-constexpr float kMelodyVolume = 0.99f;
 // Quieter than this, the mix is silence.
 constexpr float kSilence = 1e-3f;
 
@@ -120,9 +118,12 @@ Recording RecordSong(const playtest::Setup& setup, int musicIndex, const std::fi
         OpenSong(game, musicIndex);
         const auto& songs = SW::CSVDataManager::Instance().MUSICINFO;
         recording.songCount = static_cast<int>(songs.size());
-        recording.song = songs.at(musicIndex - 1).MusicFileName;
+        const SW::MusicInfoCSVData& song = songs.at(musicIndex - 1);
+        recording.song = song.MusicFileName;
         const auto chart = engine::LoadResource<engine::TextResource>("GuitarMode/" + recording.song);
         const auto entries = SW::GuitarJsonData::FromJson(chart ? chart->text : "").GuitarNoteList;
+        Envelopes envelopes(song.instrumentType == SW::InstrumentType::PIANO ? "Piano" : "ClassicGuitar");
+        recording.chart = MeasureChart(entries, song.BpmStep, envelopes);
 
         game.StartRecording(wav);
         recording.taps = PlayThrough(game, entries);

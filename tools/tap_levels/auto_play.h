@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "playtest/driver.h"
-#include "tap_levels/levels.h"
+#include "tap_levels/chart_sound.h"
+#include "tap_levels/onsets.h"
 
 namespace tap_levels {
 
@@ -16,6 +17,8 @@ struct Recording {
     std::vector<float> mono;
     int sampleRate = 0;
     std::vector<Tap> taps;
+    // Of the song's chart and samples, apart from the recording.
+    ChartFigures chart;
     // Of the song table.
     int songCount = 0;
 };

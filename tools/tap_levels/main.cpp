@@ -1,7 +1,7 @@
 // tap_levels --data-dir DIR [--song N]
-// Plays every song, or song N, in auto-play and records it to DIR/NAME.wav. Then tells for each how much its taps
-// raise the level of the mix over the 50 ms before them, and whether the melody's taps are the loudest. Exits with 1
-// when a tap rises by less than 3 dB.
+// Plays every song, or song N, in auto-play and records it to DIR/songN.wav. Then tells for each how many of its taps
+// are heard as a new note, and, from its chart and samples, whether the melody stays on top and the long tiles sound
+// to their end. Exits with 1 when a tap is not heard.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -12,48 +12,71 @@
 
 namespace {
 
-using tap_levels::SongFigures;
+using tap_levels::ChartFigures;
+
+struct Row {
+    int taps = 0;
+    int found = 0;
+    ChartFigures chart;
+};
 
 void PrintHeader() {
-    fmt::print("| Song | Taps | Under {} dB | Smallest rise | Median rise | Melody share of the loudest |\n",
-               tap_levels::kHeardRise);
-    fmt::print("|---|---|---|---|---|---|\n");
+    fmt::print(
+        "| Song | Taps | Onsets found | Early fall | Melody under a fill note | Melody under the accompaniment | "
+        "Long tiles within {} dB at their end |\n",
+        tap_levels::kHeldDb);
+    fmt::print("|---|---|---|---|---|---|---|\n");
 }
 
-void PrintRow(const std::string& song, const SongFigures& figures) {
-    fmt::print("| {} | {} | {} | {:.1f} dB | {:.1f} dB | {:.0f}% |\n", song, figures.taps, figures.unheard,
-               figures.smallestRise, figures.medianRise, 100 * figures.melodyShareOfLoudest);
+void PrintRow(const std::string& song, const Row& row, bool withFall = true) {
+    fmt::print("| {} | {} | {} | {} | {:.1f} s | {:.1f} s | {} of {} |\n", song, row.taps, row.found,
+               withFall ? fmt::format("{:.1f} dB", row.chart.earlyFallDb) : "", row.chart.underFillSeconds,
+               row.chart.underAccompanimentSeconds, row.chart.longTilesHeld, row.chart.longTiles);
 }
 
-void ListUnheard(const tap_levels::Recording& recording, std::span<const tap_levels::TapLevel> levels) {
-    std::vector<std::string> unheard;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i].rise < tap_levels::kHeardRise) {
-            unheard.push_back(fmt::format("{} ({:.1f} dB{})", recording.taps[i].tick, levels[i].rise,
-                                          recording.taps[i].melody ? ", melody" : ""));
-        }
+void ListMissed(const tap_levels::Recording& recording, std::span<const std::size_t> missed) {
+    std::vector<std::string> ticks;
+    for (const std::size_t i : missed) {
+        const tap_levels::Tap& tap = recording.taps[i];
+        ticks.push_back(fmt::format("{} ({:.2f} s{})", tap.tick, static_cast<double>(tap.sample) / recording.sampleRate,
+                                    tap.melody ? ", melody" : ""));
     }
-    if (!unheard.empty())
-        fmt::print(stderr, "{}: under {} dB at ticks {}\n", recording.song, tap_levels::kHeardRise,
-                   fmt::join(unheard, ", "));
+    if (!ticks.empty())
+        fmt::print(stderr, "{}: no onset within {} ms of the taps at ticks {}\n", recording.song,
+                   1000 * tap_levels::kOnsetReachSeconds, fmt::join(ticks, ", "));
+    if (recording.chart.longTilesSilent > 0)
+        fmt::print(stderr, "{}: {} long tiles outlast their melody note\n", recording.song,
+                   recording.chart.longTilesSilent);
+}
+
+void Add(Row& total, const Row& row) {
+    total.taps += row.taps;
+    total.found += row.found;
+    total.chart.underFillSeconds += row.chart.underFillSeconds;
+    total.chart.underAccompanimentSeconds += row.chart.underAccompanimentSeconds;
+    total.chart.longTiles += row.chart.longTiles;
+    total.chart.longTilesHeld += row.chart.longTilesHeld;
 }
 
 int Run(playtest::Setup setup, int onlySong) {
     const std::filesystem::path folder = setup.options.dataFolder;
     if (folder == platform::DefaultDataFolder()) throw platform::UsageError("give tap_levels a --data-dir of its own");
     PrintHeader();
-    bool allHeard = true;
+    Row total;
     for (int song = onlySong ? onlySong : 1, last = song; song <= last; ++song) {
         setup.options.dataFolder = folder / fmt::format("player{}", song);
         const auto recording = tap_levels::RecordSong(setup, song, folder / fmt::format("song{}.wav", song));
         if (!onlySong) last = recording.songCount;
-        const auto levels = tap_levels::MeasureTaps(recording.mono, recording.sampleRate, recording.taps);
-        const SongFigures figures = tap_levels::Summarise(recording.taps, levels);
-        PrintRow(recording.song, figures);
-        ListUnheard(recording, levels);
-        allHeard = allHeard && figures.unheard == 0;
+        const auto onsets = tap_levels::FindOnsets(recording.mono, recording.sampleRate);
+        const auto missed = tap_levels::MissedTaps(recording.taps, onsets, recording.sampleRate);
+        const Row row{static_cast<int>(recording.taps.size()), static_cast<int>(recording.taps.size() - missed.size()),
+                      recording.chart};
+        PrintRow(recording.song, row);
+        ListMissed(recording, missed);
+        Add(total, row);
     }
-    return allHeard ? 0 : 1;
+    if (!onlySong) PrintRow("all", total, false);
+    return total.found == total.taps ? 0 : 1;
 }
 
 }  // namespace
@@ -72,11 +95,11 @@ int main(int argc, char** argv) {
         setup.options = options;
         status = Run(setup, song);
     };
-    const int failure = platform::RunProgram(
-        {"tap_levels",
-         "Plays the songs in auto-play and measures how much each tap raises the level of the mix.",
-         {songOption},
-         run},
-        argc, argv);
+    const int failure =
+        platform::RunProgram({"tap_levels",
+                              "Plays the songs in auto-play and finds whether each tap is heard as a new note.",
+                              {songOption},
+                              run},
+                             argc, argv);
     return failure ? failure : status;
 }

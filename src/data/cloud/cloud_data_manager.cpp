@@ -8,17 +8,18 @@
 #include "data/options/option_data_manager.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "engine/core/service.h"
 #include "frame/notices/notices.h"
 
 namespace SW {
 namespace {
 
 sdk::GameServices& Games() {
-    return sdk::Service<sdk::GameServices>();
+    return engine::Service<sdk::GameServices>();
 }
 
 sdk::CloudStore& Store() {
-    return sdk::Service<sdk::CloudStore>();
+    return engine::Service<sdk::CloudStore>();
 }
 
 void RememberLoginCancel(bool cancelled) {
@@ -122,7 +123,8 @@ void CloudDataManager::OnUserChange(sdk::CloudAccountStatus status, const sdk::E
 void CloudDataManager::OnSavedDataChange(sdk::CloudChangeReason reason) {
     CommonDebug::Log("OnKeyValueStoreChanged(CloudDataManager): " + base::EnumName(reason));
     if (reason == sdk::CloudChangeReason::QuotaViolationChange) {
-        Notice::Confirm(SWUtility::LanguageUtility::GetDescription("POPUP_SAVE_DATA_SERVER_FULL_ERR"));
+        engine::Service<NoticeBoard>().Confirm(
+            SWUtility::LanguageUtility::GetDescription("POPUP_SAVE_DATA_SERVER_FULL_ERR"));
         return;
     }
     if (!Games().LocalPlayer().id.empty()) {

@@ -10,6 +10,7 @@
 #include "data/player/data_manager.h"
 #include "data/records/remaining_time.h"
 #include "data/save/off_line_data_manager.h"
+#include "engine/core/service.h"
 #include "frame/notices/notices.h"
 #include "frame/sound/sound_effects.h"
 #include "frame/utility/global_value_utility.h"
@@ -29,7 +30,7 @@ const ShopCSVData* FreeRubyItem() {
 }
 
 void AnnouncePurchase(const char* textKey, const std::string& analyticsEvent) {
-    Notice::Toast(SWUtility::LanguageUtility::GetDescription(textKey));
+    engine::Service<NoticeBoard>().Toast(SWUtility::LanguageUtility::GetDescription(textKey));
     AnalyticsManager::Instance()->LogEvent(analyticsEvent);
 }
 
@@ -77,7 +78,7 @@ short LobbyPlayData::UnlockSpecialMusic(int musicIndex) {
 short LobbyPlayData::SpecialMusicPaid(int musicIndex) {
     DataManager::PlayerInfo().SpecialMusicInfo.SetUnlockSpecialMusic(musicIndex);
     OffLineDataManager::Instance().SaveGameData();
-    SoundEffect::Play(FXSound::Purchase);
+    engine::Service<SoundEffectPlayer>().Play(FXSound::Purchase);
     CommonDebug::Logf("LobbyPlayData.UnlockSpecialMusic MusicIndex : {0} / Unlock True", musicIndex);
     return PlayDataResultProcess(LOBBY::UNLOCK_SPECIAL_MUSIC);
 }
@@ -115,7 +116,7 @@ short LobbyPlayData::ChargeAP(const std::string& productName) {
     if (!item) return kResultRefused;
     GameData::PlayerInfoData& player = DataManager::PlayerInfo();
     if (item->PurchaseType == ShopPurchaseType::Ruby && !player.TryPay(Currency::Ruby, item->Price)) {
-        Notice::Confirm(SWUtility::LanguageUtility::GetDescription("PURCHASE_ERROR_07"));
+        engine::Service<NoticeBoard>().Confirm(SWUtility::LanguageUtility::GetDescription("PURCHASE_ERROR_07"));
         return kResultRefused;
     }
     player.ChangeWallet(Currency::Ap, item->Count);

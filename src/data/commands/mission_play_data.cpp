@@ -9,6 +9,7 @@
 #include "data/lookups/row_lookups.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "engine/core/service.h"
 #include "frame/notices/notices.h"
 #include "services/notifications/notification_manager.h"
 
@@ -72,7 +73,7 @@ GameData::MissionInfoData* MissionPlayData::UsableMission(int category) {
     GetMissionInfo(category);
     GameData::MissionInfoData& mission = FindOrRestoreMission(category);
     if (const int remaining = mission.RemainCount(); remaining <= 0) {
-        Notice::ConfirmCancel(base::Format("mission RemainCount {0}", remaining), {});
+        engine::Service<NoticeBoard>().ConfirmCancel(base::Format("mission RemainCount {0}", remaining), {});
         return nullptr;
     }
     return &mission;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/language/language_utility.h"
+#include "engine/core/service.h"
 #include "frame/notices/notices.h"
 
 namespace SW {
@@ -22,7 +23,7 @@ void SaveTroubleNotice::Hear(const SWUtility::OffLineDataUtility::WriteOutcome& 
         return;
     }
     if (std::exchange(_isTold, true)) return;
-    Notice::Toast(SWUtility::LanguageUtility::GetDescription(
+    engine::Service<NoticeBoard>().Toast(SWUtility::LanguageUtility::GetDescription(
         IsDiskFull(outcome.error) ? "SAVE_FAILED_DISK_FULL_MSG" : "SAVE_FAILED_NOT_WRITABLE_MSG"));
 }
 

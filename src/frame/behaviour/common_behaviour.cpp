@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/console.h"
+#include "engine/core/service.h"
 #include "frame/sound/sound_effects.h"
 #include "frame/utility/wait_second.h"
 
@@ -23,9 +24,9 @@ void CommonBehaviour::StopAll() {
 
 void CommonBehaviour::PlaySound(FXSound sound, int volume, bool use3D) {
     if (use3D) {
-        SoundEffect::PlayPos(sound, Owner().WorldPosition(), static_cast<float>(volume));
+        engine::Service<SoundEffectPlayer>().PlayPos(sound, Owner().WorldPosition(), static_cast<float>(volume));
     } else {
-        SoundEffect::Play(sound, static_cast<float>(volume));
+        engine::Service<SoundEffectPlayer>().Play(sound, static_cast<float>(volume));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/application.h"
+#include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "frame/boot/game_manager_hooks.h"
@@ -25,11 +26,6 @@ void CallEach(const std::vector<Ref<T>>& list, void (Interface::*operation)()) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (Interface* member = list[i].template As<Interface>().Get()) (member->*operation)();
     }
-}
-
-// Absent in a world of the frame alone.
-GameManagerHooks* InstalledHooks() {
-    return engine::FindGlobal<GameManagerHooks>();
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ void GameManager::OnWake() {
 }
 
 void GameManager::InitializeAwake() {
-    if (GameManagerHooks* hooks = InstalledHooks()) hooks->Boot();
+    engine::Service<GameManagerHooks>().Boot();
 }
 
 void GameManager::InitTween() {
@@ -66,7 +62,7 @@ void GameManager::InitTween() {
 void GameManager::OnFrame() {
     _playtime += engine::time::Delta();
     CallEach(_managers, &ManagerUpdate::OnManagerFrame);
-    if (GameManagerHooks* hooks = InstalledHooks()) hooks->OnFrame();
+    engine::Service<GameManagerHooks>().OnFrame();
 }
 
 void GameManager::OnLateFrame() {
@@ -78,11 +74,11 @@ void GameManager::OnFixedStep() {
 }
 
 void GameManager::OnBackground() {
-    if (GameManagerHooks* hooks = InstalledHooks()) hooks->OnBackground();
+    engine::Service<GameManagerHooks>().OnBackground();
 }
 
 void GameManager::OnQuit() {
-    if (GameManagerHooks* hooks = InstalledHooks()) hooks->OnQuit();
+    engine::Service<GameManagerHooks>().OnQuit();
 }
 
 void GameManager::Pause(bool tutorialPause) {

@@ -1,5 +1,5 @@
-// What the frame object leaves to the game above the frame: the boot order, and the game's part of each frame, of going
-// to the background and of quitting. app/ installs it.
+// What the frame object leaves to the game above the frame, as engine::Service<GameManagerHooks>(): the boot order, and
+// the game's part of each frame, of going to the background and of quitting.
 #pragma once
 
 namespace SW {

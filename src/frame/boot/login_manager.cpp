@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <stdexcept>
 
 #include "engine/application.h"
+#include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "frame/boot/quit_notice.h"
 #include "frame/callbacks/delegate_extension.h"
@@ -30,12 +30,7 @@ constexpr float kGaugeCreepSeconds = 0.1f;
 }  // namespace
 
 void ShowQuitNotice(std::string_view textKey) {
-    LoginManager::Instance().ShowQuitNotice(textKey);
-}
-
-LoginManager& LoginManager::Instance() {
-    if (LoginManager* installed = engine::FindGlobal<LoginManager>()) return *installed;
-    throw std::logic_error("no start-up process is installed");
+    engine::Service<LoginManager>().ShowQuitNotice(textKey);
 }
 
 void LoginManager::Init() {

@@ -1,5 +1,6 @@
-// The start-up process behind the title screen: tables, the save, consent, sounds, advertisements and sign-in. This
-// part holds its state, its gauge and its waits; app/ installs the steps that need the game above the frame.
+// The start-up process behind the title screen: tables, the save, consent, sounds, advertisements and sign-in. It is a
+// service, engine::Service<LoginManager>(): this base holds its state, its gauge and its waits, and app/ implements the
+// steps that need the game above the frame.
 #pragma once
 
 #include <functional>
@@ -18,9 +19,6 @@ public:
     static constexpr float LOGIN_TIMEOUT = 5;
 
     ~LoginManager() override = default;
-
-    // The one that app/ installed. Throws std::logic_error when there is none.
-    static LoginManager& Instance();
 
     void Init();
     void StartLogin();

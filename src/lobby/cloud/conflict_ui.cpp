@@ -2,6 +2,7 @@
 
 #include "data/language/language_utility.h"
 #include "engine/application.h"
+#include "engine/core/service.h"
 #include "frame/boot/login_manager.h"
 #include "ui/message/message_box_utility.h"
 
@@ -26,7 +27,7 @@ void ConflictItem::UpdateSelect(bool isSelected) {
 
 void ConflictUI::OpenPopUp() {
     Show();
-    LoginManager::Instance().CheckConflictIDProcessDone = true;
+    engine::Service<LoginManager>().CheckConflictIDProcessDone = true;
     Close();
 }
 

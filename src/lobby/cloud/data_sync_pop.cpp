@@ -6,6 +6,7 @@
 #include "data/options/option_data_manager.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "engine/core/service.h"
 #include "frame/boot/game_manager.h"
 #include "frame/boot/login_manager.h"
 #include "ui/message/instance_message_utility.h"
@@ -31,7 +32,7 @@ std::optional<LocalGameData> LoadCloudCopy() {
 }
 
 std::string LocalPlayerId() {
-    return sdk::Service<sdk::GameServices>().LocalPlayer().id;
+    return engine::Service<sdk::GameServices>().LocalPlayer().id;
 }
 
 void SaveUnderLocalPlayer() {
@@ -55,7 +56,7 @@ void StoreAutoSave(bool on) {
 
 void DataSyncPop::OpenPop() {
     if (IsShown()) return;
-    sdk::CloudStore& store = sdk::Service<sdk::CloudStore>();
+    sdk::CloudStore& store = engine::Service<sdk::CloudStore>();
     store.savedDataChanged.Add(BIND(this, DataSyncPop::OnSavedDataChange));
     store.synchroniseComplete.Add(BIND(this, DataSyncPop::OnSynchronizeComplete));
     Init();
@@ -63,7 +64,7 @@ void DataSyncPop::OpenPop() {
 }
 
 void DataSyncPop::Close() {
-    sdk::CloudStore& store = sdk::Service<sdk::CloudStore>();
+    sdk::CloudStore& store = engine::Service<sdk::CloudStore>();
     store.savedDataChanged.Remove(BIND(this, DataSyncPop::OnSavedDataChange));
     store.synchroniseComplete.Remove(BIND(this, DataSyncPop::OnSynchronizeComplete));
     OptionDataManager::Instance().SaveOptionData();
@@ -78,7 +79,7 @@ void DataSyncPop::Init() {
 
     const std::string stored = DataManager::PlayerInfo().StoreAccount, current = LocalPlayerId();
     if (!_cloudSaveData) {
-        LoginManager::Instance().IsNewData = false;
+        engine::Service<LoginManager>().IsNewData = false;
     } else if (!stored.empty() && !current.empty() && stored != current) {
         logf("계정이 변경됨! 이전 계정: {0}, 현재 계정: {1}", stored, current);
     }

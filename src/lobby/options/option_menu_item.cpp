@@ -5,6 +5,7 @@
 #include "data/options/option_data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "engine/application.h"
+#include "engine/core/service.h"
 #include "frame/boot/game_manager.h"
 #include "frame/utility/common_utility.h"
 #include "lobby/cloud/data_sync_pop.h"
@@ -21,7 +22,7 @@ using SWUtility::LanguageUtility::GetDescription;
 using SWUtility::LanguageUtility::GetDescriptionFormat;
 
 std::string ShownPlayerId() {
-    const sdk::GameServices& games = sdk::Service<sdk::GameServices>();
+    const sdk::GameServices& games = engine::Service<sdk::GameServices>();
     return games.IsSignedIn() ? games.LocalPlayer().id : GetDescription("GUEST");
 }
 
@@ -41,7 +42,7 @@ void ApplyLocalPush(NotificationManager& notifications, bool on) {
 
 void OptionMenuItem::OnWake() {
     AddPlayDataBaseCallback();
-    sdk::Service<sdk::CloudStore>().synchroniseComplete.Add(BIND(this, OptionMenuItem::OnSynchronizeComplete));
+    engine::Service<sdk::CloudStore>().synchroniseComplete.Add(BIND(this, OptionMenuItem::OnSynchronizeComplete));
 }
 
 PlayDataBindings OptionMenuItem::BindPlayData() {
@@ -136,7 +137,7 @@ void OptionMenuItem::OnClickChangeLanguage() {
 
 void OptionMenuItem::OnClickDataSync() {
     // Without the services no answer would ever end the block.
-    if (!sdk::Service<sdk::GameServices>().IsAvailable()) return;
+    if (!engine::Service<sdk::GameServices>().IsAvailable()) return;
     _oneTimeDataSyncBtnClick = false;
     SWUtility::LoadingBlockUtility::Loading(GameManager::Instance()->Owner(),
                                             {[page = Ref(this)] { return !page || page->_oneTimeDataSyncBtnClick; }});
@@ -164,7 +165,7 @@ void OptionMenuItem::OnSynchronizeComplete(bool success) {
 
 Routine OptionMenuItem::DataSyncPopOpenProcess() {
     co_await Until([] { return CloudDataManager::Instance()->IsInit(); });
-    logf("LocalUserID: {0}", sdk::Service<sdk::GameServices>().LocalPlayer().id);
+    logf("LocalUserID: {0}", engine::Service<sdk::GameServices>().LocalPlayer().id);
     InitMyInfoOption();
     if (const Ref<DataSyncPop> popup = DataSyncPop::CreatePopup()) popup->OpenPop();
     _oneTimeDataSyncBtnClick = true;

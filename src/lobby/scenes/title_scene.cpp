@@ -4,6 +4,7 @@
 #include "data/lookups/row_lookups.h"
 #include "data/options/option_data_manager.h"
 #include "engine/application.h"
+#include "engine/core/service.h"
 #include "frame/boot/login_manager.h"
 #include "frame/resources/resource_load.h"
 #include "frame/utility/wait_second.h"
@@ -58,7 +59,7 @@ void TitleScene::SetTitleBI() const {
 }
 
 void TitleScene::AddListener() {
-    LoginManager& login = LoginManager::Instance();
+    LoginManager& login = engine::Service<LoginManager>();
     login.OnLoadingMessage.Add(BIND(this, TitleScene::OnLoadingMes));
     login.OnDownloadStart.Add(BIND(this, TitleScene::OnDownloadStart));
     login.OnProgress.Add(BIND(this, TitleScene::OnDownloadProgress));
@@ -79,9 +80,9 @@ Routine TitleScene::StartTitleScene() {
         [] { return AnalyticsManager::Instance()->IsInit() || AnalyticsManager::Instance()->IsCheckFailed(); });
     co_await ProbeNativeTracks();
 
-    LoginManager::Instance().StartLogin();
-    co_await Until([] { return LoginManager::Instance().IsLoginProcessSuccess(); });
-    LoginManager::Instance().StopAllCoroutine();
+    engine::Service<LoginManager>().StartLogin();
+    co_await Until([] { return engine::Service<LoginManager>().IsLoginProcessSuccess(); });
+    engine::Service<LoginManager>().StopAllCoroutine();
 
     for (const Ref<AppearDisappearMoveObject>& mover : _appearDisappearObject) mover->AppearAction();
     StartOtherAction();

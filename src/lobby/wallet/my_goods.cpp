@@ -1,5 +1,6 @@
 #include "lobby/wallet/my_goods.h"
 
+#include "engine/core/service.h"
 #include "frame/boot/login_manager.h"
 #include "play/sound/sound_manager_entry_extension.h"
 
@@ -10,7 +11,7 @@ void MyGoods::SoundCount() {
 }
 
 Routine MyGoods::SetGoodsInfo() {
-    co_await Until([] { return LoginManager::Instance().IsLoginProcessSuccess(); });
+    co_await Until([] { return engine::Service<LoginManager>().IsLoginProcessSuccess(); });
 }
 
 void MyGoods::OnWake() {

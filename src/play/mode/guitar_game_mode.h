@@ -46,6 +46,8 @@ public:
     // The clock runs and tiles can be hit.
     bool IsPlaying() const;
     GameEndType EndType() const { return _gameEndType; }
+    // From a failure or a clear on, until a continue sets the run going again.
+    bool HasEnded() const;
     GameStateType State() const { return _gameState; }
     bool IsEncore() const { return _gameActionTimeType == GameActionTimeType::Encore; }
     int PassesDone() const { return _noteLoopCount; }

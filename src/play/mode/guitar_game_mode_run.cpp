@@ -93,7 +93,7 @@ void GuitarGameMode::PlayStartReadyAnimation(bool ignoreTimeScale, bool isUnPaus
 
 void GuitarGameMode::GuitarGamePause() {
     const BGMState state = MusicState();
-    if (state == BGMState::State_None || state == BGMState::State_End || _gameEndType != GameEndType::None) return;
+    if (state == BGMState::State_None || HasEnded()) return;
     GameManager::Instance()->Pause(false);
     _startReadySkeleton->unscaled = false;
     _playStartReadyTween.Cancel();
@@ -103,6 +103,10 @@ void GuitarGameMode::GuitarGamePause() {
     if (state != BGMState::State_Play || !tile || tile->NoteStartTick() < 0) return;
     SetCurrentTime(std::min(CurrentTime(), HitTimeOf(tile->NoteStartTick()) - LeadInTime()));
     _field.UpdateNote(false);
+}
+
+bool GuitarGameMode::HasEnded() const {
+    return _gameEndType != GameEndType::None || MusicState() == BGMState::State_End;
 }
 
 float GuitarGameMode::LeadInTime() const {

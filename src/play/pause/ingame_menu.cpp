@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "frame/boot/game_manager.h"
+#include "play/mode/guitar_game_mode.h"
 
 namespace SW {
 
@@ -16,7 +17,7 @@ void IngameMenu::OnWake() {
 }
 
 void IngameMenu::MenuOpen() {
-    if (_fadeInOut->IsFade() || GameManager::Instance()->IsPause()) return;
+    if (_fadeInOut->IsFade() || GameManager::Instance()->IsPause() || _gameMode->HasEnded()) return;
     AddPopUpIInterface();
     _isOpen = true;
     _selectMenu = IngameMenuType::None;

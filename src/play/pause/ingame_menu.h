@@ -12,6 +12,10 @@
 
 namespace SW {
 
+namespace Mode::Guitar {
+class GuitarGameMode;
+}
+
 class IngameMenu : public CommonBehaviour, public IPopUp {
 public:
     enum class IngameMenuType { None, Continue, Replay, Home, Option };
@@ -25,7 +29,8 @@ public:
         Vec3 place{0};
     };
 
-    // Ignored during a fade, and while something else holds the game paused.
+    // Ignored during a fade, while something else holds the game paused, and once the run has ended: the screen that
+    // follows its end would open above the held game, and wait for ever.
     void MenuOpen();
     void MenuClose();
     void ActiveTrue() { MenuOpen(); }
@@ -45,6 +50,7 @@ public:
     void OnWake() override;
 
     bool _isOpen = false;
+    Ref<Mode::Guitar::GuitarGameMode> _gameMode;
     Ref<FadeInOut> _fadeInOut;
     Ref<SceneLoader> _sceneLoader;
     Ref<Object> _buttonBG;

@@ -61,6 +61,7 @@ void BuildIngameScene() {
     scene._scoreDisplay = mode._playScoreUI->Owner();
     scene._scoreDisplay->GetOrAdd<engine::CanvasGroup>().alpha = 0;
     scene._menu = BuildIngameMenu(fixtures.fade, fixtures.loader);
+    scene._menu->_gameMode = mode;
     AddRunControls(scene);
 
     mode._applicationPauseUI = BuildPauseOverlay(scene);

@@ -1,4 +1,4 @@
-// The advertisement service: it loads and shows ad units. Reach it as Service<Advertisements>().
+// The advertisement service: it loads and shows ad units. Reach it as engine::Service<Advertisements>().
 #pragma once
 
 #include <map>
@@ -7,7 +7,7 @@
 
 #include "base/maths.h"
 #include "base/signal.h"
-#include "sdk/common/service.h"
+#include "sdk/common/error.h"
 
 namespace sdk {
 

@@ -1,4 +1,4 @@
-// The analytics service. Reach it as Service<Analytics>().
+// The analytics service. Reach it as engine::Service<Analytics>().
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/callback.h"
-#include "sdk/common/service.h"
+#include "sdk/common/error.h"
 
 namespace sdk {
 

@@ -1,10 +1,10 @@
-// The platform's cloud key-value store. Reach it as Service<CloudStore>().
+// The platform's cloud key-value store. Reach it as engine::Service<CloudStore>().
 #pragma once
 
 #include <string>
 
 #include "base/signal.h"
-#include "sdk/common/service.h"
+#include "sdk/common/error.h"
 
 namespace sdk {
 

@@ -1,4 +1,4 @@
-// The platform's game services: sign-in, leaderboards and achievements. Reach them as Service<GameServices>().
+// The platform's game services: sign-in, leaderboards and achievements. Reach them as engine::Service<GameServices>().
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "base/record.h"
 #include "base/signal.h"
-#include "sdk/common/service.h"
+#include "sdk/common/error.h"
 
 namespace sdk {
 

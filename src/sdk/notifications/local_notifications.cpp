@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "base/json/json.h"
 #include "engine/application.h"
+#include "engine/core/globals.h"
 #include "sdk/common/stored_record.h"
 
 namespace sdk {

@@ -1,4 +1,4 @@
-// The platform's notification service. Reach it as Service<Notifications>().
+// The platform's notification service. Reach it as engine::Service<Notifications>().
 #pragma once
 
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "base/callback.h"
 #include "base/record.h"
-#include "sdk/common/service.h"
+#include "sdk/common/error.h"
 
 namespace sdk {
 

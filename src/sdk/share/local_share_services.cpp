@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "base/text/format.h"
 #include "engine/application.h"
+#include "engine/core/globals.h"
 #include "platform/http.h"
 
 namespace sdk {

@@ -1,4 +1,5 @@
-// The device's share sheet and the short-link service. Reach them as Service<ShareSheet>() and Service<ShortLinks>().
+// The device's share sheet and the short-link service. Reach them as engine::Service<ShareSheet>() and
+// engine::Service<ShortLinks>().
 #pragma once
 
 #include <filesystem>
@@ -6,7 +7,7 @@
 #include <vector>
 
 #include "base/callback.h"
-#include "sdk/common/service.h"
+#include "sdk/common/error.h"
 
 namespace sdk {
 

@@ -1,8 +1,8 @@
-// The social service, of which the game uses only the start-up. Reach it as Service<Social>().
+// The social service, of which the game uses only the start-up. Reach it as engine::Service<Social>().
 #pragma once
 
 #include "base/callback.h"
-#include "sdk/common/service.h"
+#include "sdk/common/error.h"
 
 namespace sdk {
 

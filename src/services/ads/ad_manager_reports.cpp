@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "engine/core/errors.h"
+#include "engine/core/service.h"
 #include "frame/scenes/scene_base.h"
 #include "frame/sound/sound_effects.h"
 #include "services/ads/ad_manager.h"
@@ -86,7 +87,9 @@ void ADManager::LeavePlayingState() {
 void ADManager::OnFrame() {
     if (!std::exchange(_checkRestoreSound, false)) return;
     const Ref<SceneBase> scene = SceneBase::Current();
-    if (scene && scene->Type() == SceneType::Lobby) SoundEffect::Play(FXSound::Default_BGM, 1, true);
+    if (scene && scene->Type() == SceneType::Lobby) {
+        engine::Service<SoundEffectPlayer>().Play(FXSound::Default_BGM, 1, true);
+    }
 }
 
 }  // namespace SW

@@ -1,25 +1,26 @@
 #include "services/analytics/analytics_manager.h"
 
 #include "base/text/enum_names.h"
+#include "engine/core/service.h"
 
 namespace SW {
 
 void AnalyticsManager::Init() {
-    sdk::Service<sdk::Analytics>().CheckDependencies(BIND(this, AnalyticsManager::OnChecked));
+    engine::Service<sdk::Analytics>().CheckDependencies(BIND(this, AnalyticsManager::OnChecked));
 }
 
 void AnalyticsManager::OnChecked(sdk::DependencyStatus status) {
     _dependencyStatus = status;
     _isChecked = true;
     if (IsInit()) {
-        _app = sdk::Service<sdk::Analytics>().DefaultApp();
+        _app = engine::Service<sdk::Analytics>().DefaultApp();
     } else {
         CommonDebug::Logf("The analytics dependencies were not all resolved: {0}", base::EnumName(status));
     }
 }
 
 void AnalyticsManager::LogEvent(const std::string& eventName, const std::vector<Parameter>& parameters) const {
-    if (IsInit()) sdk::Service<sdk::Analytics>().Log(eventName, parameters);
+    if (IsInit()) engine::Service<sdk::Analytics>().Log(eventName, parameters);
 }
 
 }  // namespace SW

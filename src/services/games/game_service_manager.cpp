@@ -1,6 +1,7 @@
 #include "services/games/game_service_manager.h"
 
 #include "data/cloud/cloud_data_manager.h"
+#include "engine/core/service.h"
 #include "sdk/games/game_services.h"
 #include "services/games/achievement_progress.h"
 #include "ui/message/message_box_utility.h"
@@ -12,7 +13,7 @@ using CommonDebug::Log;
 using CommonDebug::Logf;
 
 sdk::GameServices& Games() {
-    return sdk::Service<sdk::GameServices>();
+    return engine::Service<sdk::GameServices>();
 }
 
 bool RequireAvailable() {

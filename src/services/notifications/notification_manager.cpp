@@ -7,6 +7,7 @@
 #include "base/text/enum_names.h"
 #include "data/options/option_data_manager.h"
 #include "engine/application.h"
+#include "engine/core/service.h"
 
 namespace SW {
 namespace {
@@ -17,7 +18,7 @@ using CommonDebug::Logf;
 constexpr const char* kLargeIcon = "notification_large_icon.png";
 
 sdk::Notifications& Service() {
-    return sdk::Service<sdk::Notifications>();
+    return engine::Service<sdk::Notifications>();
 }
 
 sdk::Notifications::Completion LogOutcome(const char* failure, const char* success) {

@@ -3,6 +3,7 @@
 #include "base/console.h"
 #include "base/files.h"
 #include "engine/application.h"
+#include "engine/core/service.h"
 #include "engine/draw/screen/screen.h"
 #include "platform/video/bitmap.h"
 #include "sdk/share/share_services.h"
@@ -36,7 +37,7 @@ bool& ISComplete() {
 }
 
 void ShareText(const std::string& msg) {
-    if (!msg.empty()) sdk::Service<sdk::ShareSheet>().Open({.text = msg});
+    if (!msg.empty()) engine::Service<sdk::ShareSheet>().Open({.text = msg});
 }
 
 void ShareTexture(const platform::Bitmap& texture, const std::string& msg, platform::ImageFormat format) {
@@ -47,7 +48,7 @@ void ShareTexture(const platform::Bitmap& texture, const std::string& msg, platf
     } catch (const std::runtime_error& error) {
         return base::console::Error(error.what());
     }
-    sdk::Service<sdk::ShareSheet>().Open({msg, file});
+    engine::Service<sdk::ShareSheet>().Open({msg, file});
 }
 
 Routine StartShareScreenShot(std::string msg) {

@@ -8,6 +8,7 @@
 #include "data/cloud/base64.h"
 #include "data/language/language_utility.h"
 #include "engine/application.h"
+#include "engine/core/service.h"
 #include "sdk/share/share_services.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/sharing/share_utility.h"
@@ -27,7 +28,7 @@ platform::HttpRequest ShortenRequest(const std::string& destUri, const SW::Share
                      info.highScore, info.starcount, info.crowncount, info.level, info.nickName, info.fbID);
     const std::string target = destUri + "?" + base::Replace(SW::ToBase64(platform::PercentDecode(payload)), "=", "");
     const platform::Settings& settings = engine::application::Settings();
-    const ShortLinkRequest body{sdk::Service<sdk::ShortLinks>().LongLink(settings.linkDomain, target)};
+    const ShortLinkRequest body{engine::Service<sdk::ShortLinks>().LongLink(settings.linkDomain, target)};
     return {
         .method = "POST",
         .url = settings.shortLinkUrl + "?key=" + platform::PercentEncode(SW::AnalyticsManager::Instance()->ApiKey()),
@@ -92,8 +93,9 @@ Routine ShareLink(SW::ShareInfo info) {
         base::Format("type={0};musictitle={1};highscore={2};starcount={3};crowncount={4}", static_cast<int>(info.type),
                      info.musicTitle, info.highScore, info.starcount, info.crowncount);
     const platform::Settings& settings = engine::application::Settings();
-    sdk::Service<sdk::ShortLinks>().Shorten(settings.linkDomain, settings.landingPageUrl + "?" + SW::ToBase64(payload),
-                                            [](const sdk::ShortLinkResult& result) { ShareShortLink(result); });
+    engine::Service<sdk::ShortLinks>().Shorten(settings.linkDomain,
+                                               settings.landingPageUrl + "?" + SW::ToBase64(payload),
+                                               [](const sdk::ShortLinkResult& result) { ShareShortLink(result); });
     co_await NextFrame();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/controls/click_sound.h"
 
+#include "engine/core/service.h"
 #include "frame/sound/sound_effects.h"
 
 namespace SW::UI {
@@ -9,7 +10,7 @@ FXSound DefaultClickSound() {
 }
 
 void PlayControlSound(FXSound sound, float volume) {
-    SoundEffect::Play(sound, volume);
+    engine::Service<SoundEffectPlayer>().Play(sound, volume);
 }
 
 }  // namespace SW::UI

@@ -4,6 +4,7 @@
 #include "data/cloud/base64.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "data/options/option_data_manager.h"
+#include "engine/core/service.h"
 #include "frame/encoding/encryption_utility.h"
 #include "sdk/cloud/local_cloud_store.h"
 #include "sdk/games/local_game_services.h"
@@ -17,8 +18,8 @@ class CloudBackup : public PlayerFixture {
 protected:
     static CloudDataManager& Cloud() { return *CloudDataManager::Instance(); }
     static OptionDataManager& Options() { return OptionDataManager::Instance(); }
-    static sdk::LocalGameServices& Games() { return sdk::Service<sdk::LocalGameServices>(); }
-    static sdk::LocalCloudStore& Store() { return sdk::Service<sdk::LocalCloudStore>(); }
+    static sdk::LocalGameServices& Games() { return engine::Service<sdk::LocalGameServices>(); }
+    static sdk::LocalCloudStore& Store() { return engine::Service<sdk::LocalCloudStore>(); }
 
     void SignIn(bool checkUserLoginCancel = false) {
         Cloud().Init(checkUserLoginCancel, [this](bool signedIn) { answers.push_back(signedIn); });

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "base/json/json.h"
 #include "data/lookups/preference_data_utility.h"
+#include "engine/core/service.h"
 #include "frame/archive/zip_archive.h"
 #include "frame/boot/login_manager.h"
 #include "frame/packages/asset_package_utility.h"
@@ -111,25 +112,25 @@ TEST_F(ContentServer, ABadManifestOrSizeRecordIsReportedAndTheGoodRecordStays) {
 
 TEST_F(ContentServer, TheStartUpStepsAskAndThenFetchEachPackageOnce) {
     EnterWithManifest();
-    const RoutineHandle question = Begin(LoginManager::Instance().DownLoadSizeCheck());
+    const RoutineHandle question = Begin(engine::Service<LoginManager>().DownLoadSizeCheck());
     StepUntil([] { return Shows("0 MB"); });
     Click(kConfirmBox);
     Finish(question);
 
-    Finish(LoginManager::Instance().ThemaResourceDownload());
-    Finish(LoginManager::Instance().MusicResourceDownload());
-    Finish(LoginManager::Instance().DefaultResourceDownload());
+    Finish(engine::Service<LoginManager>().ThemaResourceDownload());
+    Finish(engine::Service<LoginManager>().MusicResourceDownload());
+    Finish(engine::Service<LoginManager>().DefaultResourceDownload());
     for (const char* name : {"thema/ingamebg/default", "media/songs", "ui.hd"}) {
         EXPECT_TRUE(IsCached(name)) << name;
         EXPECT_EQ(RequestsFor(name), 1) << name;
     }
-    EXPECT_FALSE(Begin(LoginManager::Instance().DownLoadSizeCheck()).IsRunning());
+    EXPECT_FALSE(Begin(engine::Service<LoginManager>().DownLoadSizeCheck()).IsRunning());
 }
 
 TEST_F(ContentServer, AFullDiskQuitsBeforeAnythingIsFetched) {
     EnterWithManifest();
     Cache().BundleInfo().SetBundleFileInfo("ui.hd", std::int64_t{1} << 60);
-    Finish(LoginManager::Instance().DefaultResourceDownload());
+    Finish(engine::Service<LoginManager>().DefaultResourceDownload());
     Click(kConfirmBox);
     StepUntil([this] { return Game().HasQuit(); });
     EXPECT_EQ(RequestsFor("media/songs"), 0);
@@ -141,7 +142,7 @@ TEST_F(ContentServer, MaintenanceAndAnOldVersionEndInABoxThatQuits) {
         Author("PreferenceData.csv", "Key,Value\nstring,string\n" + rows);
         Enter();
         Finish(Cache().PreferenceDataLoad(Errors()));
-        Finish(LoginManager::Instance().CheckPreferenceData());
+        Finish(engine::Service<LoginManager>().CheckPreferenceData());
         EXPECT_EQ(SWUtility::CheckUserListDataUtility::ContainsUser("tester"), rows.starts_with("INSPECT"));
         StepUntil([] { return Shows("Come back later"); });
         Click(kConfirmBox);
@@ -154,7 +155,7 @@ TEST_F(ContentServer, TheTestVersionMovesToTheTestServers) {
     Enter();
     Finish(Cache().PreferenceDataLoad(Errors()));
     Finish(Cache().TestDeviceDataLoad(Errors()));
-    Finish(LoginManager::Instance().CheckPreferenceData());
+    Finish(engine::Service<LoginManager>().CheckPreferenceData());
     EXPECT_EQ(AssetPackageUtility::CDNType(), BundleServerType::HXR_DQ);
     EXPECT_THAT(errors, ElementsAre());
 }

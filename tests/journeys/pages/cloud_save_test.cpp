@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "data/options/option_data_manager.h"
+#include "engine/core/service.h"
 #include "frame/boot/login_manager.h"
 #include "lobby/cloud/conflict_ui.h"
 #include "lobby/cloud/data_sync_pop.h"
@@ -33,7 +34,7 @@ protected:
         Step(2);
     }
 
-    static sdk::LocalCloudStore& Store() { return sdk::Service<sdk::LocalCloudStore>(); }
+    static sdk::LocalCloudStore& Store() { return engine::Service<sdk::LocalCloudStore>(); }
     static SW::DataSyncPop& Popup() { return *Find<SW::DataSyncPop>(); }
     static std::string CloudLevel() { return Popup()._cloudColumn.userLv->GetText(); }
 };
@@ -127,10 +128,10 @@ TEST_F(CloudSave, TheAccountChooserMarksOneRowAndEndsTheStartUpStepAsItOpens) {
     EXPECT_TRUE(chooser->_items[1]->_checkMark->IsActive());
     EXPECT_EQ(chooser->_selectItem->_column.counts[1]->GetText(), "1,200");
 
-    SW::LoginManager::Instance().CheckConflictIDProcessDone = false;
+    engine::Service<SW::LoginManager>().CheckConflictIDProcessDone = false;
     chooser->OpenPopUp();
     Step();
-    EXPECT_TRUE(SW::LoginManager::Instance().CheckConflictIDProcessDone);
+    EXPECT_TRUE(engine::Service<SW::LoginManager>().CheckConflictIDProcessDone);
     EXPECT_FALSE(chooser);
     EXPECT_THAT(Popups(), testing::IsEmpty());
 }
@@ -142,7 +143,7 @@ TEST_F(CloudSave, WithoutACloudOrTheGameServicesTheScreenIsNotHeld) {
     Confirm("could not be reached");
     EXPECT_FALSE(IsLoading());
 
-    sdk::Service<sdk::LocalGameServices>().failures.unavailable = true;
+    engine::Service<sdk::LocalGameServices>().failures.unavailable = true;
     Click("OptionMenuItem::OnClickDataSync");
     Step(2);
     EXPECT_FALSE(IsLoading());

@@ -2,12 +2,13 @@
 #include "data/lookups/player_level_utility.h"
 #include "data/options/option_data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "engine/core/service.h"
 #include "journeys/reward_popups/reward_popups_fixture.h"
 #include "lobby/level_up/level_up_popup_ui.h"
 #include "lobby/wallet/my_ap.h"
 #include "lobby/wallet/my_gold.h"
 #include "sdk/ads/local_advertisements.h"
-#include "sdk/common/service.h"
+#include "sdk/common/error.h"
 #include "services/ads/ad_manager.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(LevelUpJourney, OnlyAnAdvertisementAddsToTheRewardsHoweverThePageEnds) {
 
 TEST_F(LevelUpJourney, WithoutAnAdvertisementThePageStays) {
     EnterAtLevel(2);
-    sdk::Service<sdk::LocalAdvertisements>().behaviour = sdk::LocalAdvertisements::Behaviour::NoFill;
+    engine::Service<sdk::LocalAdvertisements>().behaviour = sdk::LocalAdvertisements::Behaviour::NoFill;
     OpenLevelUp();
     Click(kDoubleLevel);
     StepSeconds(1);

@@ -75,5 +75,32 @@ TEST_F(PauseMenu, GivesWayToTheOverlayOnReturnFromTheBackground) {
     EXPECT_THAT(Popups(), IsEmpty()) << "the menu opened during the ready count";
 }
 
+// The pause button pressed in the very frame in which the continue offer opens: the held game stopped the offer's
+// one-second lock, and it stood above the menu for ever.
+TEST_F(PauseMenu, StaysShutFromTheEndOfARunSoThatBackLeavesWhatFollows) {
+    LoseWithOneStar();
+    int framesToOffer = 0;
+    for (; Popups().empty(); ++framesToOffer) Step();
+    StepSeconds(1.5f);
+    Game().Back();
+    Click(kToLobby);
+    StartRun(kSong);
+
+    LoseWithOneStar();
+    const std::vector<playtest::ShownButton> buttons = playtest::ShownButtons();
+    const auto button = std::ranges::find(buttons, kOpen, &playtest::ShownButton::name);
+    ASSERT_NE(button, buttons.end());
+    Step(framesToOffer - 2);
+    Game().Down(0, button->rect.Center());
+    Step();
+    Game().Up(0);
+    Step();
+    EXPECT_THAT(Popups(), ElementsAre("IngameContinueUI"));
+
+    StepSeconds(1.5f);
+    Game().Back();
+    StepUntilPopup("IngameResultUI");
+}
+
 }  // namespace
 }  // namespace support

@@ -2,6 +2,7 @@
 #include "base/text/format.h"
 #include "data/lookups/player_level_utility.h"
 #include "engine/core/build.h"
+#include "engine/core/service.h"
 #include "engine/draw/canvas/canvas.h"
 #include "engine/draw/canvas/draw_list.h"
 #include "engine/draw/screen/screen.h"
@@ -124,7 +125,7 @@ TEST_F(ResultScreen, ARepeatedClearOffersTheLuckyBox) {
 
 TEST_F(ResultScreen, AScoreThatOnlyEqualsTheBestStillReachesTheLeaderboard) {
     Begin([](auto& player) { player.MusicInfo.SetMusicInfo(kSong, 3, 0, 6, false, false); });
-    sdk::Service<sdk::GameServices>().SignIn();
+    engine::Service<sdk::GameServices>().SignIn();
     ClearSong();
     StepUntilButton(kLuckyBox);
     EXPECT_FALSE(Shows("New record"));

@@ -4,9 +4,10 @@
 #include <string_view>
 
 #include "data/player/data_manager.h"
+#include "engine/core/service.h"
 #include "frame/utility/global_value_utility.h"
 #include "sdk/ads/local_advertisements.h"
-#include "sdk/common/service.h"
+#include "sdk/common/error.h"
 #include "support/driving/ads.h"
 #include "support/fixtures/play_test.h"
 
@@ -60,7 +61,7 @@ protected:
     // For a scene that loads again.
     void StepUntilNextPanel() { StepUntilButton(kClearMode); }
 
-    static void MakeAds(AdBehaviour behaviour) { sdk::Service<sdk::LocalAdvertisements>().behaviour = behaviour; }
+    static void MakeAds(AdBehaviour behaviour) { engine::Service<sdk::LocalAdvertisements>().behaviour = behaviour; }
 };
 
 }  // namespace support

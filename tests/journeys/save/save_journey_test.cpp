@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "data/language/language_utility.h"
+#include "engine/core/service.h"
 #include "engine/resources.h"
 #include "sdk/cloud/local_cloud_store.h"
 #include "support/fixtures/journey_test.h"
@@ -38,7 +39,7 @@ TEST_F(SaveJourney, TheStartSignsInAndAFullCloudIsExplained) {
     EXPECT_EQ(DataManager::PlayerInfo().Level, 5);
     ASSERT_TRUE(CloudDataManager::Instance()->IsInit());
 
-    auto& store = sdk::Service<sdk::LocalCloudStore>();
+    auto& store = engine::Service<sdk::LocalCloudStore>();
     store.failures.quotaExceeded = true;
     store.SetString(CloudDataManager::KeyForSaveData, "too much");
     store.Synchronise();
@@ -63,7 +64,7 @@ TEST_F(SaveJourney, TheCloudFolderIsReadOnlyForRegularFilesOfABackupsSizeAndEach
     StartWithPlayer([](auto& player) { player.Level = 5; });
     StepUntilScene("Lobby");
 
-    auto& store = sdk::Service<sdk::LocalCloudStore>();
+    auto& store = engine::Service<sdk::LocalCloudStore>();
     const auto synchroniseTwice = [&] {
         for (int times = 0; times < 2; ++times) {
             store.Synchronise();

@@ -1,6 +1,7 @@
 #include "app/developer/lobby_ad_test.h"
 #include "engine/application.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "journeys/services/services_fixture.h"
@@ -19,7 +20,7 @@ using Behaviour = sdk::LocalAdvertisements::Behaviour;
 
 class Advertisement : public ServicesJourney {
 protected:
-    static sdk::LocalAdvertisements& Sdk() { return sdk::Service<sdk::LocalAdvertisements>(); }
+    static sdk::LocalAdvertisements& Sdk() { return engine::Service<sdk::LocalAdvertisements>(); }
     static ADManager& Ads() { return *ADManager::Instance(); }
 
     void EnterLobbyWithAds() {

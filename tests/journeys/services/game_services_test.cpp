@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/core/scenes.h"
+#include "engine/core/service.h"
 #include "journeys/services/services_fixture.h"
 #include "sdk/analytics/local_analytics.h"
 #include "sdk/games/local_game_services.h"
@@ -20,7 +21,7 @@ using View = GameServiceManager::GameServiceType;
 class GameServices : public ServicesJourney {
 protected:
     static GameServiceManager& Manager() { return *GameServiceManager::Instance(); }
-    static auto& Failures() { return sdk::Service<sdk::LocalGameServices>().failures; }
+    static auto& Failures() { return engine::Service<sdk::LocalGameServices>().failures; }
     void Open(View view) {
         Manager().OpenGameServiceUI(view);
         StepSeconds(0.5f);
@@ -72,7 +73,7 @@ using AnalyticsJourney = ServicesJourney;
 TEST_F(AnalyticsJourney, EarlyEventsAreDroppedAndTheFileIsBounded) {
     prepare = [] { AnalyticsManager::Instance()->LogEvent("early"); };
     EnterLobby();
-    EXPECT_EQ(sdk::Service<sdk::LocalSocial>().Activations(), 1);
+    EXPECT_EQ(engine::Service<sdk::LocalSocial>().Activations(), 1);
     EXPECT_THAT(Events(), Not(testing::Contains("early")));
 
     base::ReplaceFile(dataFolder / "analytics.jsonl", std::string(sdk::LocalAnalytics::kLargestFile, '\n'));
@@ -98,8 +99,8 @@ TEST_F(AnalyticsJourney, TheTrackingManagerIsSingleAndEndsWithItsScene) {
 
 TEST_F(AnalyticsJourney, TheGameStartsWithoutAnalyticsOrTheSocialService) {
     prepare = [] {
-        sdk::Service<sdk::LocalAnalytics>().failures.dependencyCheck = true;
-        sdk::Service<sdk::LocalSocial>().failures.start = true;
+        engine::Service<sdk::LocalAnalytics>().failures.dependencyCheck = true;
+        engine::Service<sdk::LocalSocial>().failures.start = true;
     };
     EnterLobby();
     AnalyticsManager::Instance()->LogEvent("dropped");

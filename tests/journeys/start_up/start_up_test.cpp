@@ -1,5 +1,6 @@
 #include "data/cloud/cloud_data_manager.h"
 #include "engine/application.h"
+#include "engine/core/service.h"
 #include "engine/resources.h"
 #include "frame/boot/game_manager.h"
 #include "frame/boot/login_manager.h"
@@ -49,14 +50,14 @@ TEST_F(StartUp, TheTitleBootsTheServicesInOrderAndOneFrameObjectStays) {
 TEST_F(StartUp, OfflineItSucceedsWithARisingGaugeAndNoSignIn) {
     std::vector<float> gauge;
     prepare = [&] {
-        LoginManager::Instance().OnProgress.Add([&](int, int, float rate, auto&) { gauge.push_back(rate); });
+        engine::Service<LoginManager>().OnProgress.Add([&](int, int, float rate, auto&) { gauge.push_back(rate); });
     };
     Start();
     StepUntilScene("Lobby");
 
     EXPECT_THAT(gauge, testing::IsSupersetOf({0.25f, 0.5f, 0.75f, 1.0f}));
     EXPECT_TRUE(std::ranges::is_sorted(gauge));
-    EXPECT_TRUE(LoginManager::Instance().IsNewData);
+    EXPECT_TRUE(engine::Service<LoginManager>().IsNewData);
     EXPECT_TRUE(SW::ADManager::Instance()->IsReadyAD());
     EXPECT_FALSE(SW::CloudDataManager::Instance()->IsInit());
     EXPECT_THAT(Log(), ContainsRegex("LP ADManager Init.*LP GameStart"));
@@ -97,7 +98,7 @@ TEST_F(StartUp, InKoreanItWaitsForConsentAndAsksOnlyOnce) {
     Game().Back();
     StepSeconds(3);
     EXPECT_THAT(Popups(), testing::ElementsAre("PublisherPolicyUI"));
-    EXPECT_FALSE(LoginManager::Instance().IsLoginProcessSuccess());
+    EXPECT_FALSE(engine::Service<LoginManager>().IsLoginProcessSuccess());
 
     Click("PublisherPolicyUI::OnClickPrivacySummary");
     StepUntilScene("Lobby");

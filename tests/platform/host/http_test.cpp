@@ -1,5 +1,7 @@
 #include <future>
 
+#include <fmt/format.h>
+
 #include "engine/application.h"
 #include "support/fixtures/engine_test.h"
 #include "support/surroundings/loopback_server.h"
@@ -33,7 +35,7 @@ protected:
         if (request.target == "/moved") return {302, "", {{"Location", "/"}}};
         // As https cannot be served here, this shows that the redirect's schemes are limited at all.
         if (request.target == "/to-a-file") return {302, "", {{"Location", "file:///etc/passwd"}}};
-        return {request.target == "/missing" ? 404 : 200, request.method + request.body, {{"X-Answer", "yes"}}};
+        return {request.target == "/missing" ? 404 : 200, request.method + request.body};
     }};
 };
 
@@ -45,7 +47,6 @@ TEST_F(Http, CarriesMethodsHeadersAndBytesBothWays) {
         EXPECT_TRUE(answer.Succeeded()) << answer.error;
         EXPECT_TRUE(answer.body == method + bytes) << method;
         EXPECT_EQ(answer.progress, 1);
-        EXPECT_THAT(answer.headers, Contains(Pair("x-answer", "yes")));
         EXPECT_THAT(echo.Requests().back().headers, Contains(Pair("X-Token", "t")));
     }
     EXPECT_EQ(Fetch({.url = echo.Url("/moved")}).body, "GET");
@@ -100,6 +101,18 @@ TEST_F(Http, AReplyEndsAtItsCapWhetherAnnouncedOrEndless) {
         EXPECT_LE(answer.body.size(), kCap);
     }
     EXPECT_TRUE(Fetch({.url = server.Url("/announced"), .largestReply = 2 * kCap}).Succeeded());
+}
+
+TEST_F(Http, AReplyOfEndlessHeaderLinesEndsAtTheirCap) {
+    const LoopbackServer server([](const ServerRequest& request) {
+        ServerResponse response{.body = "body"};
+        for (int i = 0; i < std::stoi(request.target.substr(1)); ++i)
+            response.headers.emplace(fmt::format("X-{}", i), "v");
+        return response;
+    });
+    EXPECT_TRUE(Fetch({.url = server.Url("/500")}).Succeeded());
+    const HttpTransfer answer = Fetch({.url = server.Url("/5000")});
+    EXPECT_EQ(answer.outcome, HttpOutcome::TooLarge) << answer.error;
 }
 
 TEST_F(Http, AStalledTransferTimesOutWithoutAnOverallLimit) {

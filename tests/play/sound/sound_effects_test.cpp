@@ -1,5 +1,8 @@
 #include "frame/sound/sound_effects.h"
 
+#include <stdexcept>
+
+#include "engine/core/service.h"
 #include "play/sound/sound_fixture.h"
 
 namespace SW {
@@ -7,14 +10,14 @@ namespace {
 
 using EffectsBelowThePlay = SoundTest;
 
-TEST_F(EffectsBelowThePlay, AreNothingUntilInstalledAndThenTheSoundManagersOwn) {
+TEST_F(EffectsBelowThePlay, AreMissingUntilInstalledAndThenTheSoundManagersOwn) {
     UseTone("Sound/Common/SE_Purchase", 1, 0.8f);
-    SoundEffect::Play(FXSound::Purchase);
+    EXPECT_THROW(engine::Service<SoundEffectPlayer>().Play(FXSound::Purchase), std::logic_error);
     EXPECT_FALSE(SoundManager::Existing());
 
     Boot();
     sound->LoadDefaultSound();
-    SoundEffect::Play(FXSound::Purchase, 0.5f);
+    engine::Service<SoundEffectPlayer>().Play(FXSound::Purchase, 0.5f);
     EXPECT_NEAR(Level(), 0.4f, 0.005f);
     StepSeconds(1.5f);
     EXPECT_NEAR(Level(), 0, 0.001f);
@@ -23,13 +26,13 @@ TEST_F(EffectsBelowThePlay, AreNothingUntilInstalledAndThenTheSoundManagersOwn) 
     sound->PlayPos(FXSound::Purchase, {3, 0, 0}, 0.5f);
     const float placed = Level();
     StepSeconds(1.5f);
-    SoundEffect::PlayPos(FXSound::Purchase, {3, 0, 0}, 0.5f);
+    engine::Service<SoundEffectPlayer>().PlayPos(FXSound::Purchase, {3, 0, 0}, 0.5f);
     EXPECT_GT(placed, 0.45f);
     EXPECT_EQ(Level(), placed);
     StepSeconds(1.5f);
 
     // The looping one takes the effects source's clip, so it outlasts the tone.
-    SoundEffect::Play(FXSound::Purchase, 0.5f, true);
+    engine::Service<SoundEffectPlayer>().Play(FXSound::Purchase, 0.5f, true);
     StepSeconds(1.5f);
     EXPECT_NEAR(Level(), 0.4f, 0.005f);
 }

@@ -1,3 +1,4 @@
+#include "app/wiring.h"
 #include "playtest/look.h"
 #include "services/ads/mediation/pennant.h"
 #include "services/ads/trial/fake_pennant.h"
@@ -9,6 +10,7 @@ namespace {
 using TrialService = support::EngineTest;
 
 TEST_F(TrialService, ItsPanelsButtonsDecideTheReward) {
+    app::InstallServices();
     auto& service = engine::NewObject("Service").Add<FakePennant>();
     service.Init();
     std::vector<bool> results;

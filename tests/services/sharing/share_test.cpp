@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "engine/core/service.h"
 #include "frame/utility/common_utility.h"
 #include "sdk/share/local_share_services.h"
 #include "services/sharing/share_utility.h"
@@ -21,7 +22,7 @@ protected:
         StepUntil([] { return share::ISComplete(); });
     }
 
-    static const std::vector<sdk::ShareRequest>& Shared() { return sdk::Service<sdk::LocalShareSheet>().Shared(); }
+    static const std::vector<sdk::ShareRequest>& Shared() { return engine::Service<sdk::LocalShareSheet>().Shared(); }
 
     const SW::ShareInfo info{SW::SharePopType::Music_Rank, "A%20B", "Jo", "f1", 2, 5, 300, 3, 1};
 };
@@ -49,7 +50,7 @@ TEST_F(Sharing, TheRestLinkIsSharedOnlyWhenThereIsOne) {
 }
 
 TEST_F(Sharing, TheServicesLinkCompletesWhateverBecomesOfIt) {
-    auto& links = sdk::Service<sdk::LocalShortLinks>();
+    auto& links = engine::Service<sdk::LocalShortLinks>();
     for (const auto failures : {sdk::LocalShortLinks::Failures{.cancelled = true}, {.unreachable = true}, {}}) {
         EXPECT_TRUE(Shared().empty());
         links.failures = failures;

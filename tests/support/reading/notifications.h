@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/service.h"
 #include "sdk/notifications/local_notifications.h"
 
 namespace support {
@@ -11,7 +12,7 @@ namespace support {
 // By identifier.
 inline std::map<std::string, sdk::ScheduledNotification> ScheduledNotifications() {
     std::map<std::string, sdk::ScheduledNotification> byId;
-    for (const auto& entry : sdk::Service<sdk::LocalNotifications>().Scheduled()) byId[entry.id] = entry;
+    for (const auto& entry : engine::Service<sdk::LocalNotifications>().Scheduled()) byId[entry.id] = entry;
     return byId;
 }
 

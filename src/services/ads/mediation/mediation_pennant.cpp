@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/application.h"
+#include "engine/core/service.h"
 
 namespace TidyKit::Pennant {
 namespace {
@@ -22,7 +23,7 @@ struct Regulations {
 };
 
 sdk::Advertisements& Sdk() {
-    return sdk::Service<sdk::Advertisements>();
+    return engine::Service<sdk::Advertisements>();
 }
 
 bool IsUnitReady(const std::string& adUnitId) {

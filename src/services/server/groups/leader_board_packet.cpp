@@ -2,6 +2,7 @@
 #include "data/player/data_manager.h"
 #include "data/server_records/ranking_records.h"
 #include "engine/application.h"
+#include "engine/core/service.h"
 #include "frame/boot/login_manager.h"
 #include "lobby/ranking/music_ranking_pop.h"
 #include "services/server/groups/server_reply.h"
@@ -91,7 +92,7 @@ void LeaderBoardPacket::ReturnToTitleProc() {
     SWUtility::NetworkUtility::ReturnToTitle();
     DataManager::RankingInfo().ClearAll();
     DataManager::PlayerInfo().MusicInfo.ClearRankingInfo();
-    LoginManager::Instance().ReqFriendUpdate = true;
+    engine::Service<LoginManager>().ReqFriendUpdate = true;
 }
 
 void LeaderBoardPacket::FBErrorQuitProc() {

@@ -9,6 +9,7 @@
 #include "base/text/utf8.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "engine/core/service.h"
 #include "frame/logging/common_debug.h"
 #include "frame/sound/sound_effects.h"
 #include "services/server/packet_groups.h"
@@ -60,7 +61,7 @@ void Save() {
 }
 
 void AnnounceRubyReward() {
-    SoundEffect::Play(FXSound::GetRuby);
+    engine::Service<SoundEffectPlayer>().Play(FXSound::GetRuby);
     SWUtility::InstanceMessageUtility::Toast("GAIN_REWARD_MSG");
 }
 

@@ -8,6 +8,7 @@
 #include "base/text/format.h"
 #include "data/language/language_utility.h"
 #include "engine/application.h"
+#include "engine/core/service.h"
 #include "frame/boot/game_manager.h"
 #include "frame/boot/login_manager.h"
 #include "frame/utility/common_utility.h"
@@ -23,7 +24,8 @@ constexpr int kLoginExpired = 401;
 
 bool IsLoggedIn() {
     const Transport& transport = Global<Transport>();
-    return transport.isLoggedIn ? transport.isLoggedIn() : SW::LoginManager::Instance().CheckGameServerLoginAuth();
+    return transport.isLoggedIn ? transport.isLoggedIn()
+                                : engine::Service<SW::LoginManager>().CheckGameServerLoginAuth();
 }
 
 platform::HttpHeaders RequestHeaders() {

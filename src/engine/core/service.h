@@ -1,31 +1,29 @@
-// What the outside services have in common: how they are reached and how they fail.
+// A service: an interface of a lower layer whose implementation a higher one installs. The program installs every one
+// at its start, and a test those that it reaches.
 #pragma once
 
 #include <concepts>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "base/type_name.h"
 #include "engine/core/globals.h"
 
-namespace sdk {
-
-// The text of an error, or nothing on success.
-using Error = std::optional<std::string>;
+namespace engine {
 
 // The game then reaches it as Service<Interface>(); start-up wiring and tests also as Service<Implementation>().
 template <class Interface, std::derived_from<Interface> Implementation>
 Implementation& Install(std::shared_ptr<Implementation> service) {
-    engine::SetGlobal<Interface>(service);
-    return engine::SetGlobal(std::move(service));
+    SetGlobal<Interface>(service);
+    return SetGlobal(std::move(service));
 }
 
+// A missing service is a fault of the wiring, never skipped: throws std::logic_error naming it.
 template <class Interface>
 Interface& Service() {
-    if (Interface* installed = engine::FindGlobal<Interface>()) return *installed;
+    if (Interface* installed = FindGlobal<Interface>()) return *installed;
     throw std::logic_error("no " + base::ShortTypeName(typeid(Interface)) + " is installed");
 }
 
-}  // namespace sdk
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "tap_levels/onsets.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tap_levels::Tap;
+
+constexpr int kRate = 48000;
+
+// Plucked notes of 0.1 s, each at a pitch of its own, with silence between them.
+std::vector<float> Plucks(const std::vector<double>& starts) {
+    std::vector<float> mono(2 * kRate);
+    double pitch = 330;
+    for (const double start : starts) {
+        for (auto i = static_cast<std::size_t>(start * kRate); i < (start + 0.1) * kRate; ++i) {
+            const double age = static_cast<double>(i) / kRate - start;
+            mono[i] += static_cast<float>(0.3 * std::exp(-age / 0.03) * std::sin(2 * std::numbers::pi * pitch * age));
+        }
+        pitch *= 1.26;
+    }
+    return mono;
+}
+
+TEST(TapLevels, ATapIsHeardWhereANoteBeginsWithinFiftyMilliseconds) {
+    const std::vector<float> mono = Plucks({0.5, 1.0, 1.5});
+    const std::vector<long> onsets = tap_levels::FindOnsets(mono, kRate);
+    ASSERT_FALSE(onsets.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(onsets));
+
+    const auto at = [](double seconds) { return Tap{std::lround(seconds * kRate)}; };
+    // On each pluck, and just before and after the second; then too late for it, between plucks, and after the last.
+    const std::vector<Tap> taps{at(0.5), at(0.97), at(1.03), at(1.5), at(1.07), at(0.75), at(1.8)};
+    EXPECT_THAT(tap_levels::MissedTaps(taps, onsets, kRate), testing::ElementsAre(4, 5, 6));
+    EXPECT_THAT(tap_levels::MissedTaps(taps, {}, kRate), testing::SizeIs(taps.size()));
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "tap_levels/onsets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <aubio/aubio.h>
+
+namespace tap_levels {
+namespace {
+
+// About 21 ms and 5 ms at 48 kHz. Half that window places some onsets up to 50 ms before the note.
+constexpr uint_t kWindow = 1024;
+constexpr uint_t kHop = 256;
+
+struct OnsetDeleter {
+    void operator()(aubio_onset_t* onset) const { del_aubio_onset(onset); }
+};
+struct VectorDeleter {
+    void operator()(fvec_t* vector) const { del_fvec(vector); }
+};
+
+}  // namespace
+
+std::vector<long> FindOnsets(std::span<const float> mono, int sampleRate) {
+    const std::unique_ptr<aubio_onset_t, OnsetDeleter> detector(
+        new_aubio_onset("specflux", kWindow, kHop, static_cast<uint_t>(sampleRate)));
+    const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
+    const std::unique_ptr<fvec_t, VectorDeleter> found(new_fvec(1));
+    std::vector<long> onsets;
+    for (std::size_t at = 0; at + kHop <= mono.size(); at += kHop) {
+        std::copy_n(mono.begin() + static_cast<long>(at), kHop, hop->data);
+        aubio_onset_do(detector.get(), hop.get(), found.get());
+        if (found->data[0] != 0) onsets.push_back(static_cast<long>(aubio_onset_get_last(detector.get())));
+    }
+    return onsets;
+}
+
+std::vector<std::size_t> MissedTaps(std::span<const Tap> taps, std::span<const long> onsets, int sampleRate) {
+    const long reach = std::lround(kOnsetReachSeconds * sampleRate);
+    std::vector<std::size_t> missed;
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        const auto next = std::ranges::lower_bound(onsets, taps[i].sample - reach);
+        if (next == onsets.end() || *next > taps[i].sample + reach) missed.push_back(i);
+    }
+    return missed;
+}
+
+}  // namespace tap_levels

@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/core/service.h"
 #include "frame/logging/common_debug.h"
+#include "frame/utility/data_folder_names.h"
 #include "play/sound/sound_manager_effects.h"
 #include "sdk/ads/local_advertisements.h"
 #include "sdk/analytics/local_analytics.h"
@@ -27,18 +28,21 @@ void InstallServices() {
     const std::filesystem::path& data = engine::application::DataFolder();
     engine::Install<sdk::Advertisements>(std::make_shared<sdk::LocalAdvertisements>()).showCard = &SW::ShowAdCard;
     engine::Install<sdk::Analytics>(std::make_shared<sdk::LocalAnalytics>(
-        data / "analytics.jsonl", sdk::AnalyticsApp{engine::application::Settings().analyticsApiKey}));
+        data / SW::DataFolderNames::kAnalytics, sdk::AnalyticsApp{engine::application::Settings().analyticsApiKey}));
     engine::Install<sdk::Social>(std::make_shared<sdk::LocalSocial>());
-    engine::Install<sdk::Notifications>(std::make_shared<sdk::LocalNotifications>(data / "notifications.json"));
-    auto& games =
-        engine::Install<sdk::GameServices>(std::make_shared<sdk::LocalGameServices>(data / "game_services.json"));
+    engine::Install<sdk::Notifications>(
+        std::make_shared<sdk::LocalNotifications>(data / SW::DataFolderNames::kNotifications));
+    auto& games = engine::Install<sdk::GameServices>(
+        std::make_shared<sdk::LocalGameServices>(data / SW::DataFolderNames::kGameServices));
     games.views = {&SW::ShowLeaderboardView, &SW::ShowAchievementsView};
     const auto log = [](const std::string& line) { SW::CommonDebug::Log(line); };
     engine::Install<sdk::ShareSheet>(std::make_shared<sdk::LocalShareSheet>()).log = log;
     engine::Install<sdk::ShortLinks>(std::make_shared<sdk::LocalShortLinks>()).log = log;
     engine::Install<sdk::CloudStore>(
-        std::make_shared<sdk::LocalCloudStore>(data / engine::application::Settings().cloudFolder, data / "cloud_seen",
-                                               std::vector<std::string>{SW::CloudDataManager::KeyForSaveData}));
+        std::make_shared<sdk::LocalCloudStore>(data / engine::application::Settings().cloudFolder,
+                                               data / SW::DataFolderNames::kCloudSeen,
+                                               std::vector<std::string>{SW::CloudDataManager::KeyForSaveData}))
+        .log = log;
 }
 
 }  // namespace app

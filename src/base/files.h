@@ -1,6 +1,7 @@
 // Reading and writing whole files so that a crash never leaves half of one.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -32,11 +33,13 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 // writes aside for a file named `of`.
 bool IsWrittenAside(std::string_view name, std::string_view of = {});
 
-// Removes the regular files left aside and never renamed, as by a process that was killed meanwhile: in `folder` alone
-// (not below it), those of any file still there beside them, for a folder that only the program writes in; or those of
-// `file` alone, for a folder that may hold other things.
-void RemoveLeftovers(const std::filesystem::path& folder);
-void RemoveLeftoversOf(const std::filesystem::path& file);
+// Remove the regular files that ReplaceFile left aside and never renamed, as a process killed meanwhile leaves them.
+// RemoveLeftoversBelow is for a folder that only the program writes in: every such file in it and in the folders below
+// it goes, whether or not its finished file is there, and nothing is entered through a link. RemoveLeftoversOf is for
+// a folder that may hold other things: only those of `file` go, and only once they are `minimumAge` old, for a folder
+// where another process may be writing one at this moment.
+void RemoveLeftoversBelow(const std::filesystem::path& folder);
+void RemoveLeftoversOf(const std::filesystem::path& file, std::chrono::seconds minimumAge = {});
 
 // Renames a damaged file to a free name beside it ("x.damaged", "x.damaged-2"...) and gives that, or nothing.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);

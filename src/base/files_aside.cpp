@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <functional>
+#include <chrono>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -86,12 +86,6 @@ bool IsAsideToken(std::string_view token) {
     return !token.empty() && (all(::isdigit) || (token.size() == kRandomDigits && all(::isxdigit)));
 }
 
-// Not through a link: one is no file of ours, whatever its name.
-void RemoveIfRegular(const fs::directory_entry& entry) {
-    std::error_code error;
-    if (fs::is_regular_file(entry.symlink_status(error))) fs::remove(entry.path(), error);
-}
-
 // The name of the file that `name` was written aside for, or nothing when it is no name written aside.
 std::optional<std::string_view> FileWrittenAsideFor(std::string_view name) {
     if (!name.ends_with(kAsideEnd)) return std::nullopt;
@@ -101,13 +95,16 @@ std::optional<std::string_view> FileWrittenAsideFor(std::string_view name) {
     return name.substr(0, dot);
 }
 
-// Each leftover in `folder` (not below it) of a file for which `isOurs` holds.
-void RemoveLeftoversWhere(const fs::path& folder, const std::function<bool(std::string_view file)>& isOurs) {
+// Not through a link: one is no file of ours, whatever its name.
+bool IsRegularFile(const fs::directory_entry& entry) {
     std::error_code error;
-    for (fs::directory_iterator entries(folder, error), end; !error && entries != end; entries.increment(error)) {
-        const std::string name = entries->path().filename().string();
-        if (const auto file = FileWrittenAsideFor(name); file && isOurs(*file)) RemoveIfRegular(*entries);
-    }
+    return fs::is_regular_file(entry.symlink_status(error));
+}
+
+bool IsOlderThan(const fs::directory_entry& entry, std::chrono::seconds age) {
+    std::error_code error;
+    const fs::file_time_type written = entry.last_write_time(error);
+    return !error && fs::file_time_type::clock::now() - written >= age;
 }
 
 }  // namespace
@@ -124,16 +121,30 @@ bool IsWrittenAside(std::string_view name, std::string_view of) {
     return file && (of.empty() || *file == of);
 }
 
-void RemoveLeftovers(const fs::path& folder) {
-    RemoveLeftoversWhere(folder, [&folder](std::string_view file) {
+void RemoveLeftoversBelow(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(folder, error))) return;
+    // Links below are not followed either: the iterator enters no linked folder unless told to.
+    for (fs::recursive_directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entries != end; entries.increment(error)) {
         std::error_code ignored;
-        return fs::is_regular_file(fs::symlink_status(folder / file, ignored));
-    });
+        if (IsRegularFile(*entries) && IsWrittenAside(entries->path().filename().string())) {
+            fs::remove(entries->path(), ignored);
+        }
+    }
 }
 
-void RemoveLeftoversOf(const fs::path& file) {
+void RemoveLeftoversOf(const fs::path& file, std::chrono::seconds minimumAge) {
     const std::string name = file.filename().string();
-    RemoveLeftoversWhere(file.parent_path(), [&name](std::string_view of) { return of == name; });
+    std::error_code error;
+    for (fs::directory_iterator entries(file.parent_path(), error), end; !error && entries != end;
+         entries.increment(error)) {
+        std::error_code ignored;
+        if (IsWrittenAside(entries->path().filename().string(), name) && IsRegularFile(*entries) &&
+            IsOlderThan(*entries, minimumAge)) {
+            fs::remove(entries->path(), ignored);
+        }
+    }
 }
 
 }  // namespace base

@@ -38,6 +38,8 @@ const std::filesystem::path& DataFolder();
 std::uint64_t FreeDiskBytes();
 // Flushed by itself after the background and quit notices.
 platform::Preferences& Preferences();
+// Where the preferences are kept, in the data folder.
+inline constexpr std::string_view kPreferencesFile = "preferences.json";
 
 platform::Reachability Reachability();
 // Completes at the start of a later frame. While the network is unreachable it fails without leaving the machine.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/callback.h"
+#include "engine/application.h"
 #include "platform/data_folder.h"
 #include "platform/host/host.h"
 #include "platform/http.h"
@@ -19,7 +20,7 @@ struct Services {
           developer(options.developer),
           settings(platform::LoadSettings(options)),
           dataFolder(options.dataFolder),
-          preferences(dataFolder.Path() / "preferences.json") {}
+          preferences(dataFolder.Path() / application::kPreferencesFile) {}
 
     // Made when something is first drawn, which most headless runs never do.
     platform::Renderer& Renderer() {

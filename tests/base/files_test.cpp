@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -43,11 +44,14 @@ TEST(WritingAside, FollowsNoLinkPlantedWhereTheFileAsideMightBe) {
     EXPECT_EQ(Entries(file.parent_path()), (std::set<std::string>{"backup", planted[0], planted[1], planted[2]}));
 }
 
-// In a folder of the program's own, the leftover of a file that is there goes; in one of anybody's, only those of the
-// file named. Nothing below the folder, no link and nothing of another form is touched.
+// In a folder of the program's own, every file of the form written aside goes, below it too and with or without its
+// finished file; in one of anybody's, only those of the file named, once they are old enough that no other process is
+// still writing them. No link is followed and nothing of another form is touched.
 TEST(WritingAside, OnlyOurOwnLeftoversAreRemoved) {
     const support::TempFolder folder;
-    const std::set<std::string> leftovers = {"a.png.4242.tmp", "a.png.0123456789abcdef.tmp", "b.data.7.tmp"};
+    const std::set<std::string> leftovers = {"a.png.4242.tmp", "a.png.0123456789abcdef.tmp",
+                                             "b.data.7.tmp",   "first.png.0123456789abcdef.tmp",
+                                             "media/a.5.tmp",  "media/deep/b.0123456789abcdef.tmp"};
     const std::set<std::string> others = {"a.png",
                                           "b.data",
                                           "notes.tmp",
@@ -56,26 +60,34 @@ TEST(WritingAside, OnlyOurOwnLeftoversAreRemoved) {
                                           "a.png.0123456789abcdeg.tmp",
                                           "a.png.123.tmp.old",
                                           "a.png.123.TMP",
-                                          "gone.png.5.tmp",
-                                          "below/a.png",
-                                          "below/a.png.5.tmp"};
+                                          "media/a"};
     for (const auto& name : leftovers) ReplaceFile(folder / name, "half");
     for (const auto& name : others) ReplaceFile(folder / name, "keep");
     fs::create_directory(folder / "a.png.5.tmp");
     fs::create_symlink(folder / "notes.tmp", folder / "b.data.6.tmp");
+    const support::TempFolder players;
+    const std::set<std::string> theirs = {"photo.jpg", "photo.jpg.20240101.tmp", "thesis.tex",
+                                          "thesis.tex.0123456789abcdef.tmp"};
+    for (const auto& name : theirs) ReplaceFile(players / name, "theirs");
+    fs::create_directory_symlink(players.Path(), folder / "linked");
 
-    RemoveLeftovers(folder.Path());
+    RemoveLeftoversBelow(folder.Path());
+    RemoveLeftoversBelow(folder / "linked");
     std::set<std::string> kept = others;
-    kept.insert({"below", "a.png.5.tmp", "b.data.6.tmp"});
+    kept.insert({"media", "media/deep", "a.png.5.tmp", "b.data.6.tmp", "linked"});
     EXPECT_EQ(Entries(folder.Path()), kept);
     EXPECT_EQ(ReadFile(folder / "notes.tmp"), "keep");
+    EXPECT_EQ(Entries(players.Path()), theirs);
 
     const support::TempFolder anybodys;
-    for (const char* name : {"y.9.tmp", "y.00112233445566ff.tmp", "x.9.tmp", "x", "y"}) {
+    const std::set<std::string> young = {"x", "y", "x.9.tmp", "y.0123456789abcdef.tmp"};
+    for (const auto& name : young) ReplaceFile(anybodys / name, "half");
+    for (const char* name : {"y.9.tmp", "y.00112233445566ff.tmp"}) {
         ReplaceFile(anybodys / name, "half");
+        fs::last_write_time(anybodys / name, fs::file_time_type::clock::now() - std::chrono::minutes(61));
     }
-    RemoveLeftoversOf(anybodys / "y");
-    EXPECT_EQ(Entries(anybodys.Path()), (std::set<std::string>{"x.9.tmp", "x", "y"})) << "a leftover of another file";
+    RemoveLeftoversOf(anybodys / "y", std::chrono::hours(1));
+    EXPECT_EQ(Entries(anybodys.Path()), young) << "another file's leftover, and one that may be under way";
 }
 
 TEST(ReadingRegularFiles, RefusesLinksPipesFoldersAndLargerFiles) {

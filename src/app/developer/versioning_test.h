@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frame/behaviour/common_behaviour.h"
+#include "frame/utility/data_folder_names.h"
 
 namespace SW {
 
@@ -15,6 +16,7 @@ class LocalGameData;
 class VersioningTest : public CommonBehaviour {
 public:
     static constexpr std::string_view DataPath = "/Data/Test/{0}.data";
+    static_assert(DataPath.substr(1).starts_with(DataFolderNames::kTestSaves));
 
     void ProtoVersioning() const;
     // Stores a copy of the save under SaveFileDataName; the game never reads it.

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "data/save/local_game_data.h"
 #include "data/save/local_profile_image_data.h"
 #include "data/save/save_trouble_notice.h"
 #include "engine/core/globals.h"
+#include "frame/utility/data_folder_names.h"
 
 namespace SW {
 
@@ -16,6 +18,8 @@ public:
     static constexpr const char* kDataFolder = "/Data";
     static constexpr const char* kGameDataPath = "/Data/GameData_V1.data";
     static constexpr const char* kProfileImagePath = "/Data/profileImageData.data";
+    static_assert(std::string_view(kGameDataPath).substr(1) == DataFolderNames::kGameData);
+    static_assert(std::string_view(kProfileImagePath).substr(1) == DataFolderNames::kProfileImageData);
 
     OffLineDataManager();
     static OffLineDataManager& Instance() { return engine::Global<OffLineDataManager>(); }

@@ -8,6 +8,7 @@
 #include "base/time/date_time.h"
 #include "engine/application.h"
 #include "engine/core/globals.h"
+#include "frame/utility/data_folder_names.h"
 
 namespace SW {
 
@@ -34,8 +35,9 @@ bool LogSystem::bCreateFile() const {
 bool LogSystem::CreateFile(std::string_view fileName, std::string_view fullPath) {
     const std::scoped_lock lock(_mutex);
     try {
-        const std::string folder =
-            fullPath.empty() ? engine::application::DataFolder().string() + "/Log/" : std::string(fullPath);
+        const std::string folder = fullPath.empty()
+                                       ? (engine::application::DataFolder() / DataFolderNames::kLogs).string() + "/"
+                                       : std::string(fullPath);
         std::filesystem::create_directories(folder);
         const std::string file = folder + std::string(fileName);
         _output.reset(std::fopen(file.c_str(), "wbe"));

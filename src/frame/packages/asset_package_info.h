@@ -8,6 +8,7 @@
 
 #include "base/record.h"
 #include "frame/archive/hash128.h"
+#include "frame/utility/data_folder_names.h"
 
 namespace SW {
 
@@ -40,8 +41,8 @@ struct BundleFileInfo {
 class AssetPackageInfo {
 public:
     // In the data folder.
-    static constexpr std::string_view kHashFileName = "bundleInfo.data";
-    static constexpr std::string_view kSizeFileName = "bundlefileInfo.data";
+    static constexpr std::string_view kHashFileName = DataFolderNames::kPackageHashes;
+    static constexpr std::string_view kSizeFileName = DataFolderNames::kPackageSizes;
 
     AssetPackageInfo() { InitializeBundleInfo(); }
 

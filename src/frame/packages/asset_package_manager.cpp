@@ -8,6 +8,7 @@
 #include "engine/application.h"
 #include "frame/logging/common_debug.h"
 #include "frame/packages/asset_package_utility.h"
+#include "frame/utility/data_folder_names.h"
 
 namespace SW {
 
@@ -19,7 +20,7 @@ AssetPackageManager::AssetPackageManager() {
 }
 
 std::filesystem::path AssetPackageManager::Folder() {
-    return engine::application::DataFolder() / "Bundle";
+    return engine::application::DataFolder() / DataFolderNames::kPackages;
 }
 
 std::optional<std::filesystem::path> AssetPackageManager::PackageFile(std::string_view bundleName) {

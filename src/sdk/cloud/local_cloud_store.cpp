@@ -1,5 +1,6 @@
 #include "sdk/cloud/local_cloud_store.h"
 
+#include <chrono>
 #include <system_error>
 #include <utility>
 
@@ -15,9 +16,12 @@ using engine::application::Post;
 
 // A value is a backup of a few kilobytes: anything near this is not one of ours, and is not read whole at each start.
 constexpr std::uintmax_t kLargestValue = 1U << 20U;
+// An upload takes a moment; a file that it left aside this long ago was abandoned by a copy that was killed. A younger
+// one may be another copy's upload under way, in a folder that several copies share.
+constexpr std::chrono::hours kAbandonedUpload{1};
 
 // Another device may put anything in the folder, so only a regular file is read, never through a link. A file that is
-// there but refused or unreadable must not pass for a removed key.
+// there but unreadable must not pass for a removed key; one that is refused is no backup of ours, so it reads as none.
 std::string ReadValue(const fs::path& file) {
     return base::ReadRegularFile(file, kLargestValue).value_or("");
 }
@@ -35,7 +39,7 @@ void WriteValue(const fs::path& file, const std::string& value) {
 LocalCloudStore::LocalCloudStore(fs::path cloudFolder, fs::path seenFolder, const std::vector<std::string>& keys)
     : _cloudFolder(std::move(cloudFolder)), _seenFolder(std::move(seenFolder)) {
     for (const std::string& key : keys) {
-        base::RemoveLeftoversOf(_cloudFolder / key);
+        base::RemoveLeftoversOf(_cloudFolder / key, kAbandonedUpload);
         _seen[key] = base::ReadFile(_seenFolder / key).value_or("");
     }
 }
@@ -80,7 +84,13 @@ bool LocalCloudStore::Exchange() {
 void LocalCloudStore::Download() {
     bool changed = false;
     for (auto& [key, seen] : _seen) {
-        std::string value = ReadValue(_cloudFolder / key);
+        std::string value;
+        try {
+            value = ReadValue(_cloudFolder / key);
+            _refusals.erase(key);
+        } catch (const base::RefusedFile& refusal) {
+            if (std::exchange(_refusals[key], refusal.what()) != refusal.what()) Tell(refusal.what());
+        }
         if (value == seen) continue;
         seen = std::move(value);
         changed = true;
@@ -103,6 +113,11 @@ void LocalCloudStore::Fail(const std::string& failure) {
     if (std::exchange(_lastFailure, failure) == failure) return;
     base::console::Error("The cloud folder cannot be used: " + failure);
     Post([this, text = Error(failure)] { userChanged(CloudAccountStatus::NoAccount, text); });
+}
+
+void LocalCloudStore::Tell(const std::string& line) {
+    base::console::Warning(line);
+    log(line);
 }
 
 void LocalCloudStore::AnnounceChange(CloudChangeReason reason) {

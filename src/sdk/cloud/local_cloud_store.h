@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/callback.h"
 #include "sdk/cloud/cloud_store.h"
 
 namespace sdk {
@@ -29,6 +30,8 @@ public:
         bool unreachable = false;
         bool quotaExceeded = false;
     } failures;
+    // Where a file refused in the folder is told, beside the console; a failure is told by userChanged.
+    base::Callback<const std::string&> log;
 
 private:
     using Values = std::map<std::string, std::string>;
@@ -38,6 +41,7 @@ private:
     void Upload();
     void AnnounceChange(CloudChangeReason reason);
     void Fail(const std::string& failure);
+    void Tell(const std::string& line);
 
     std::filesystem::path _cloudFolder;
     std::filesystem::path _seenFolder;
@@ -47,6 +51,8 @@ private:
     bool _hasSynchronised = false;
     int _unannouncedChanges = 0;
     std::string _lastFailure;
+    // By key, what was last refused at its name.
+    Values _refusals;
 };
 
 }  // namespace sdk

@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/core/service.h"
 #include "engine/draw/screen/screen.h"
+#include "frame/utility/data_folder_names.h"
 #include "platform/video/bitmap.h"
 #include "sdk/share/share_services.h"
 
@@ -42,7 +43,7 @@ void ShareText(const std::string& msg) {
 
 void ShareTexture(const platform::Bitmap& texture, const std::string& msg, platform::ImageFormat format) {
     if (texture.pixels.empty()) return;
-    const std::filesystem::path file = engine::application::DataFolder() / "MyImage.png";
+    const std::filesystem::path file = engine::application::DataFolder() / SW::DataFolderNames::kSharedPicture;
     try {
         base::ReplaceFile(file, platform::EncodeImage(texture, format));
     } catch (const std::runtime_error& error) {

@@ -9,6 +9,8 @@
 #include "pages_fixture.h"
 #include "sdk/cloud/local_cloud_store.h"
 #include "sdk/games/local_game_services.h"
+#include "support/surroundings/full_disk.h"
+#include "support/surroundings/temp_folder.h"
 #include "ui/overlay/loading_block_utility.h"
 
 namespace pages {
@@ -103,6 +105,21 @@ TEST_F(CloudSave, AFailedUploadSaysSoAndReleasesTheScreen) {
     EXPECT_EQ(CloudLevel(), "-");
 }
 
+// The box's words are those of any failure; the log says which it was.
+TEST_F(CloudSave, AFullDiskIsNamedInTheLog) {
+    StartInPopup();
+    Click("DataSyncPop::OnClickUpLoad");
+    StepUntil([] { return Shows("Replace the cloud save"); });
+    {
+        // Only while the upload is written, as the log could not be written either.
+        const support::FullDisk full;
+        Click(kConfirmBox);
+    }
+    Confirm("could not be reached");
+    EXPECT_THAT(Log(), testing::HasSubstr(std::error_code(EFBIG, std::generic_category()).message()));
+    EXPECT_EQ(CloudLevel(), "-");
+}
+
 TEST_F(CloudSave, AFullCloudSaysSoAndKeepsNothing) {
     StartInPopup();
     Store().failures.quotaExceeded = true;
@@ -113,6 +130,23 @@ TEST_F(CloudSave, AFullCloudSaysSoAndKeepsNothing) {
     EXPECT_FALSE(IsLoading());
     EXPECT_FALSE(Shows("Saved to the cloud."));
     EXPECT_EQ(CloudLevel(), "-");
+}
+
+// Whatever else stands at the backup's name is no backup: the cloud holds no copy, and an upload replaces it.
+TEST_F(CloudSave, ALinkAtTheBackupsNameIsNoCopyAndAnUploadReplacesItAlone) {
+    const support::TempFolder elsewhere;
+    base::ReplaceFile(elsewhere / "private", "the player's own file");
+    const auto cloudFile = dataFolder.Path() / "cloud" / SW::CloudDataManager::KeyForSaveData;
+    std::filesystem::create_directories(cloudFile.parent_path());
+    std::filesystem::create_symlink(elsewhere / "private", cloudFile);
+    StartInPopup();
+    EXPECT_EQ(CloudLevel(), "-");
+    EXPECT_THAT(Log(), testing::HasSubstr(cloudFile.string() + " is refused: it is a link"));
+    Upload();
+    EXPECT_TRUE(Shows("Saved to the cloud."));
+    EXPECT_EQ(CloudLevel(), "Lv.4");
+    EXPECT_FALSE(std::filesystem::is_symlink(cloudFile));
+    EXPECT_EQ(base::ReadFile(elsewhere / "private"), "the player's own file");
 }
 
 TEST_F(CloudSave, TheAccountChooserMarksOneRowAndEndsTheStartUpStepAsItOpens) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,8 @@ TEST_F(SaveJourney, TheCloudFolderIsReadOnlyForRegularFilesOfABackupsSizeAndEach
 // The data folder may be one where the player keeps other things, with names that look like ours.
 TEST_F(SaveJourney, TheStartRemovesWhatTheGameLeftWrittenAsideAndNothingElse) {
     const std::vector<std::string> gone = {"Data/GameData_V1.data.0123456789abcdef.tmp", "preferences.json.4242.tmp",
-                                           "ProfileImage/7.png.31337.tmp"};
+                                           "ProfileImage/7.png.31337.tmp", "Bundle/media/a.0123456789abcdef.tmp",
+                                           "Bundle/first.0123456789abcdef.tmp"};
     const std::vector<std::string> kept = {"report.pdf",   "report.pdf.12345.tmp", "notes.txt.0123456789abcdef.tmp",
                                            "photos/a.jpg", "photos/a.jpg.77.tmp",  "ProfileImage/7.png"};
     for (const auto& name : gone) base::ReplaceFile(dataFolder / name, "half");
@@ -98,20 +100,35 @@ TEST_F(SaveJourney, TheStartRemovesWhatTheGameLeftWrittenAsideAndNothingElse) {
     for (const auto& name : kept) EXPECT_EQ(base::ReadFile(dataFolder / name), "kept") << name;
 }
 
-// A shared cloud folder may lie outside the data folder; only what was written aside for the backup goes.
+TEST_F(SaveJourney, TheStartFollowsNoLinkOutOfTheGamesOwnFolders) {
+    const support::TempFolder players;
+    const std::vector<std::string> theirs = {"photo.jpg", "photo.jpg.20240101.tmp", "thesis.tex",
+                                             "thesis.tex.0123456789abcdef.tmp"};
+    for (const auto& name : theirs) base::ReplaceFile(players / name, "theirs");
+    std::filesystem::create_directory_symlink(players.Path(), dataFolder / "Bundle");
+    StartWithPlayer();
+    StepUntilScene("Lobby");
+    for (const auto& name : theirs) EXPECT_EQ(base::ReadFile(players / name), "theirs") << name;
+}
+
+// A shared cloud folder may lie outside the data folder; only what was written aside for the backup goes, and only
+// once it is too old to be another copy's upload under way.
 TEST_F(SaveJourney, TheStartRemovesWhatWasWrittenAsideForTheBackupInAnOutsideCloudFolder) {
     const support::TempFolder cloud;
     const std::string key = CloudDataManager::KeyForSaveData;
-    for (const std::string& name :
-         {key + ".31337.tmp", key + ".00112233445566ff.tmp", std::string("other.31337.tmp")}) {
+    const std::string abandoned[] = {key + ".31337.tmp", key + ".00112233445566ff.tmp"};
+    const std::string kept[] = {"other.31337.tmp", key + ".0123456789abcdef.tmp", key};
+    for (const std::string& name : abandoned) {
         base::ReplaceFile(cloud / name, "half");
+        std::filesystem::last_write_time(cloud / name,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
     }
+    for (const std::string& name : kept) base::ReplaceFile(cloud / name, "kept");
     setup.options.settings.push_back("cloudFolder=" + cloud.Path().string());
     StartWithPlayer();
     StepUntilScene("Lobby");
-    EXPECT_FALSE(std::filesystem::exists(cloud / (key + ".31337.tmp")));
-    EXPECT_FALSE(std::filesystem::exists(cloud / (key + ".00112233445566ff.tmp")));
-    EXPECT_TRUE(std::filesystem::exists(cloud / "other.31337.tmp"));
+    for (const auto& name : abandoned) EXPECT_FALSE(std::filesystem::exists(cloud / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(base::ReadFile(cloud / name), "kept") << name;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/save/off_line_data_manager.h"
 #include "engine/application.h"
 #include "frame/logging/common_debug.h"
+#include "frame/utility/data_folder_names.h"
 
 namespace SW::ProfileImageUtility {
 namespace {
@@ -38,7 +39,7 @@ PictureCache::PictureCache() {
 }
 
 std::filesystem::path PictureCache::Folder() {
-    return engine::application::DataFolder() / "ProfileImage";
+    return engine::application::DataFolder() / DataFolderNames::kProfileImages;
 }
 
 engine::SpriteRef PictureCache::Find(const PictureKey& key) {

@@ -12,6 +12,7 @@
 #include "base/text/strings.h"
 #include "base/time/date_time.h"
 #include "engine/application.h"
+#include "frame/utility/data_folder_names.h"
 #include "services/promotion/gif/downloaded_picture.h"
 #include "services/promotion/gif/gif_decoder.h"
 
@@ -23,17 +24,18 @@ namespace fs = std::filesystem;
 constexpr float kTimeoutSeconds = 60;
 constexpr std::size_t kLargestDownload = 32U << 20U;
 
-// What the game keeps at the top of the data folder, in lower case.
-constexpr auto kOwnNames =
-    std::to_array<std::string_view>({"bundle", "cloud_seen", "data", "log", "myimage.png", "profileimage"});
-// Its other files are told by these, which also covers their damaged and half-written copies.
+// Beside the game's own names, these tell the copies of its files that are damaged or half-written, and the log files.
 constexpr auto kOwnExtensions = std::to_array<std::string_view>({".json", ".txt", ".data"});
 
+// Whether `fileName`, a name at the top of the data folder, is one of the game's there, in any case.
 bool IsOwnName(std::string_view fileName) {
+    namespace own = SW::DataFolderNames;
     const std::string name = base::ToLower(fileName);
-    const std::string cloudFolder = engine::application::Settings().cloudFolder;
-    return std::ranges::count(kOwnNames, name) > 0 ||
-           name == base::ToLower(cloudFolder.substr(0, cloudFolder.find('/'))) ||
+    const auto isTopOf = [&name](std::string_view path) {
+        return name == base::ToLower(path.substr(0, path.find('/')));
+    };
+    return std::ranges::any_of(own::kReplacedFiles, isTopOf) || std::ranges::any_of(own::kOwnFolders, isTopOf) ||
+           isTopOf(own::kAnalytics) || isTopOf(own::kLogs) || isTopOf(engine::application::Settings().cloudFolder) ||
            std::ranges::any_of(kOwnExtensions,
                                [&name](std::string_view part) { return name.find(part) != std::string::npos; });
 }

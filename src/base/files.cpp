@@ -48,7 +48,8 @@ std::string ReadAtMost(const Descriptor& open, const std::filesystem::path& file
     std::string bytes;
     std::array<char, 16384> chunk{};
     while (bytes.size() <= maxSize) {
-        const ssize_t read = ::read(open.Get(), chunk.data(), chunk.size());
+        const std::size_t wanted = std::min<std::uintmax_t>(chunk.size() - 1, maxSize - bytes.size()) + 1;
+        const ssize_t read = ::read(open.Get(), chunk.data(), wanted);
         if (read < 0 && errno == EINTR) continue;
         if (read < 0) CannotRead(file);
         if (read == 0) return bytes;

@@ -1,5 +1,8 @@
 #include "platform/preferences.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -9,11 +12,25 @@
 #include "base/files.h"
 
 namespace platform {
+namespace {
+
+// Far above what a few options take.
+constexpr std::uintmax_t kLargestFile = 16U << 20U;
+
+}  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(_file, ignored)) return;
-    const auto stored = nlohmann::json::parse(base::ReadFile(_file).value_or(""), nullptr, false);
+    std::optional<std::string> text;
+    try {
+        text = base::ReadRegularFile(_file, kLargestFile);
+    } catch (const base::RefusedFile& refusal) {
+        base::console::Warning(std::string("The preferences are ignored: ") + refusal.what());
+        return;
+    } catch (const std::system_error&) {
+        text.emplace();  // unreadable, so set aside as a damaged one is
+    }
+    if (!text) return;
+    const auto stored = nlohmann::json::parse(*text, nullptr, false);
     if (!stored.is_object()) {
         base::console::Warning("The preferences are damaged and have been set aside");
         base::SetAside(_file);

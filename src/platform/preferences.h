@@ -13,7 +13,8 @@ namespace platform {
 // Reading a missing key, or a value that is not of the type asked for, gives the fallback.
 class Preferences {
 public:
-    // A damaged file is set aside and the store starts empty.
+    // The store starts empty when the file is damaged, which is set aside, and when it is a link, no regular file or
+    // far too large, which is ignored.
     explicit Preferences(std::filesystem::path file);
 
     bool Has(std::string_view key) const;

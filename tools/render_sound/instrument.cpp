@@ -13,7 +13,7 @@ namespace {
 
 // Neither instrument has anything to say above 16 kHz.
 constexpr int kSampleRate = 32000;
-constexpr float kSampleLevelDb = -23;
+constexpr float kSampleLevelDb = -21;
 constexpr float kSamplePeak = 0.45f;
 
 constexpr int kLowestMelodyPitch = 36;
@@ -24,20 +24,17 @@ float HeightOf(int pitch) {
     return static_cast<float>(std::max(pitch - kLowestMelodyPitch, 0)) / (kHighestMelodyPitch - kLowestMelodyPitch);
 }
 
-// The game never damps a note, so each must be gone before it blurs the harmony that follows.
+// The game never damps a note, so each rings as its instrument does and is faded out only once the longest tile that
+// holds it has ended, and before it blurs the harmony that follows.
 float RingingSeconds(int pitch) {
-    return std::lerp(2.2f, 1.4f, HeightOf(pitch));
+    return std::lerp(3.0f, 2.2f, HeightOf(pitch));
 }
+constexpr double kFadeSeconds = 0.4;
 
 // Left to the sound font, the bass would ring on far above the melody, and neighbouring notes would differ.
 float EarlyFallDb(int pitch) {
     return std::lerp(6.0f, 12.0f, HeightOf(pitch));
 }
-
-// A string's sound falls fast just after it is struck and then rings on, so that the next note stands out above it.
-// The level above is that of the first 150 ms after this fall, which leaves the attack's peak where it was before.
-constexpr float kStrikeFallDb = 12;
-constexpr double kStrikeSeconds = 0.15;
 
 // How far the fundamental lies above the pitch, from the turn of its phase between overlapping windows.
 double CentsSharp(const Take& mono, int pitch) {
@@ -78,8 +75,7 @@ Take RenderSample(Synthesiser& synthesiser, const SW::SampleInfo& sample) {
     Take take = play(-sharp, seconds + kSpareSeconds);
     TrimToAttack(take);
     ShapeDecay(take, EarlyFallDb(sample.pitch));
-    FadeOutAt(take, seconds, seconds);
-    StrikeDecay(take, kStrikeFallDb, kStrikeSeconds);
+    FadeOutAt(take, seconds, kFadeSeconds);
     Normalise(take, kSampleLevelDb, kSamplePeak);
     return take;
 }

@@ -1,14 +1,16 @@
-// render_sound: makes the game's sound files from the General MIDI sound font.
+// render_sound: makes the game's sound files from the General MIDI sound font, and the song previews from those.
 
 #include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "render_sound/instrument.h"
+#include "render_sound/preview.h"
 #include "render_sound/synthesiser.h"
 
 namespace render_sound {
@@ -28,17 +30,29 @@ void Instrument(Arguments arguments) {
     RenderInstrument(std::stoi(arguments[0]), arguments[1]);
 }
 
-void Clip(Arguments arguments) {
-    constexpr double kLongestLeadSeconds = 2;
+// Faded out to end at `seconds`.
+void SaveClip(Take take, const std::string& file, double seconds, float levelDb) {
     constexpr double kLongestFadeSeconds = 2;
     constexpr double kFadeShare = 0.4;
+
+    FadeOutAt(take, seconds, std::min(seconds * kFadeShare, kLongestFadeSeconds));
+    Normalise(take, levelDb, kClipPeak);
+    Save(take, file);
+}
+
+void Clip(Arguments arguments) {
+    constexpr double kLongestLeadSeconds = 2;
 
     const double seconds = std::stod(arguments[2]);
     Take take = Perform(arguments[0], seconds + kLongestLeadSeconds);
     TrimToAttack(take);
-    FadeOutAt(take, seconds, std::min(seconds * kFadeShare, kLongestFadeSeconds));
-    Normalise(take, std::stof(arguments[3]), kClipPeak);
-    Save(take, arguments[1]);
+    SaveClip(std::move(take), arguments[1], seconds, std::stof(arguments[3]));
+}
+
+void Preview(Arguments arguments) {
+    const double seconds = std::stod(arguments[4]);
+    SaveClip(MixChart(arguments[0], arguments[1], std::stod(arguments[2]), seconds), arguments[3], seconds,
+             std::stof(arguments[5]));
 }
 
 void Loop(Arguments arguments) {
@@ -68,6 +82,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"instrument", "PROGRAM FOLDER", "every sample of a General MIDI program (from 0)", Instrument},
     {"clip", "IN.mid OUT.wav SECONDS LEVEL_DB", "the music from its first attack, faded out", Clip},
+    {"preview", "CHART.json SAMPLE_FOLDER QUARTERS_PER_MINUTE OUT.wav SECONDS LEVEL_DB",
+     "a song's tiles as the game sounds them, from its first attack, faded out", Preview},
     {"loop", "IN.mid OUT.wav SECONDS LEVEL_DB", "music of exactly that length, as a seamless loop", Loop},
     {"silence", "OUT.wav SECONDS", "nothing at all", Silence},
 };

@@ -86,16 +86,6 @@ void ShapeDecay(Take& take, float fallDb) {
     }
 }
 
-void StrikeDecay(Take& take, float fallDb, double seconds) {
-    // The sum of a part that dies within `seconds` and one that rings on bends without a corner.
-    const double ringing = std::pow(10.0, -fallDb / 20.0);
-    const double perFrame = std::exp(-3 / (seconds * take.sampleRate));
-    double dying = 1 - ringing;
-    for (std::size_t frame = 0; frame < take.Frames(); ++frame, dying *= perFrame) {
-        ScaleFrame(take, frame, static_cast<float>(ringing + dying));
-    }
-}
-
 void FadeOutAt(Take& take, double seconds, double fadeSeconds) {
     take.samples.resize(take.FramesIn(seconds) * take.channels);
     const std::size_t fadeFrames = std::min(take.FramesIn(fadeSeconds), take.Frames());
@@ -114,6 +104,17 @@ void FoldIntoLoop(Take& take, double seconds) {
 void Normalise(Take& take, float levelDb, float greatestPeak) {
     const float gain = std::min(greatestPeak / PeakOf(take), std::pow(10.0f, levelDb / 20) / LoudestMomentOf(take));
     for (float& sample : take.samples) sample *= gain;
+}
+
+Take Load(const std::filesystem::path& file) {
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> input(sf_open(file.c_str(), SFM_READ, &info), sf_close);
+    if (!input) throw std::runtime_error("cannot read " + file.string() + ": " + sf_strerror(nullptr));
+    Take take{info.samplerate, info.channels, std::vector<float>(info.frames * info.channels)};
+    if (sf_readf_float(input.get(), take.samples.data(), info.frames) != info.frames) {
+        throw std::runtime_error("cannot read all of " + file.string());
+    }
+    return take;
 }
 
 void Save(const Take& take, const std::filesystem::path& file) {

@@ -22,9 +22,6 @@ Take MixToMono(const Take& stereo);
 void TrimToAttack(Take& take);
 // Bends the take's own decay toward a fall of so many dB in its first half second.
 void ShapeDecay(Take& take, float fallDb);
-// Lets the attack stand above the tail, as a plucked or struck string does: the take falls by so many dB more, most of
-// it within `seconds`, and then keeps its own decay.
-void StrikeDecay(Take& take, float fallDb, double seconds);
 // Cuts the take to a length, and fades the last part of that to silence.
 void FadeOutAt(Take& take, double seconds, double fadeSeconds);
 // Cuts the take to a length and lets the rest ring on over its beginning, which leaves a loop without a seam.
@@ -32,6 +29,8 @@ void FoldIntoLoop(Take& take, double seconds);
 // Brings the loudest moment to an RMS level in dB of full scale, or as near as the greatest allowed peak lets it.
 void Normalise(Take& take, float levelDb, float greatestPeak);
 
+// A sound file as it stands.
+Take Load(const std::filesystem::path& file);
 // As a 16-bit WAV file, which the game loads without decoding. Makes the folder.
 void Save(const Take& take, const std::filesystem::path& file);
 

@@ -1,8 +1,6 @@
-// song_arranger IN.mid MARKED.mid PLAIN.mid
-// Takes what abc2midi made of a song. MARKED.mid adds the lane, start and event marks that midi2chart reads;
-// PLAIN.mid is the music alone, for the preview.
+// song_arranger IN.mid MARKED.mid
+// Takes what abc2midi made of a song. MARKED.mid adds the lane, start and event marks that midi2chart reads.
 
-#include <cmath>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -27,15 +25,6 @@ constexpr int kMarkVelocity = 88;
 std::vector<Note> Music(const Score& score) {
     std::vector<Note> notes = score.accompaniment;
     notes.insert(notes.end(), score.melody.begin(), score.melody.end());
-    return notes;
-}
-
-// A synthesiser's loudness goes with the square of the velocity, where the converter's goes with the velocity itself.
-std::vector<Note> PreviewMusic(const Score& score) {
-    std::vector<Note> notes = Music(score);
-    for (Note& note : notes) {
-        note.velocity = static_cast<int>(100 * std::sqrt(GuitarConverter::GetVelocityToVolume(note.velocity)));
-    }
     return notes;
 }
 
@@ -64,19 +53,16 @@ std::vector<Note> MusicWithMarks(const Score& score, const std::vector<Row>& row
 }  // namespace songs
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fmt::print(stderr, "Usage: song_arranger IN.mid MARKED.mid PLAIN.mid\n");
+    if (argc != 3) {
+        fmt::print(stderr, "Usage: song_arranger IN.mid MARKED.mid\n");
         return 2;
     }
     try {
         songs::Score score = songs::ReadScore(argv[1]);
         const std::vector<songs::Row> rows = songs::LayTiles(score);
         songs::AccentAccompanimentTaps(score, rows);
-        const auto write = [&](const char* file, std::vector<songs::Note> notes) {
-            base::ReplaceFile(file, songs::WriteMidi(std::move(notes), score.microsecondsPerQuarter, score.program));
-        };
-        write(argv[2], songs::MusicWithMarks(score, rows));
-        write(argv[3], songs::PreviewMusic(score));
+        base::ReplaceFile(
+            argv[2], songs::WriteMidi(songs::MusicWithMarks(score, rows), score.microsecondsPerQuarter, score.program));
     } catch (const std::exception& error) {
         fmt::print(stderr, "song_arranger: {}: {}\n", argv[1], error.what());
         return 1;

@@ -1,8 +1,11 @@
 #include "app/start_up/game_manager_wiring.h"
 
+#include <utility>
+
 #include "data/cloud/cloud_data_manager.h"
 #include "data/options/option_data_manager.h"
 #include "data/player/data_manager.h"
+#include "data/save/off_line_data_manager.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/core/time.h"
 #include "frame/boot/game_manager.h"
@@ -36,15 +39,29 @@ void GameManagerWiring::Boot() {
 
 void GameManagerWiring::OnFrame() {
     if (const auto music = SW::SoundManager::Instance()->GlobalBGM()) music->SetPitch(engine::time::Scale());
+    if (IsChanceToSave()) SW::OffLineDataManager::Instance().SaveIfDue();
+}
+
+bool GameManagerWiring::IsChanceToSave() {
+    const auto registry = SW::GameManager::SceneCtr();
+    const SW::SceneType scene = registry ? registry->CurrentScene() : SW::SceneType::None;
+    const bool isNewScene = std::exchange(_scene, scene) != scene;
+    const float now = engine::time::Real();
+    if (!SW::OffLineDataManager::Instance().IsSaveDue()) _nextTry = now + kSecondsBetweenTries;
+    if (!isNewScene && now < _nextTry) return false;
+    _nextTry = now + kSecondsBetweenTries;
+    return true;
 }
 
 void GameManagerWiring::OnBackground() {
     SW::DataManager::Instance().SaveScrollPos();
+    SW::OffLineDataManager::Instance().SaveIfDue();
     if (SW::SoundManager::Instance()->UseNativeSound()) SW::SoundManager::Instance()->InitPlayFlag();
 }
 
 void GameManagerWiring::OnQuit() {
     SW::DataManager::Instance().SaveScrollPos();
+    SW::OffLineDataManager::Instance().SaveIfDue();
     if (SW::SoundManager::Instance()->UseNativeSound()) SW::SoundManager::Instance()->ClearAllNativeAudio();
 }
 

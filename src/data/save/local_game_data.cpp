@@ -77,7 +77,6 @@ void LocalGameData::DefaultData() {
 void LocalGameData::AfterRead() {
     if (!_playerInfoData) throw std::out_of_range("the save holds no player");
     _hasVersion = true;
-    _playerInfoData->CheckTimes();
     _playerInfoData->BringIntoRange();
 }
 

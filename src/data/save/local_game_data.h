@@ -58,8 +58,8 @@ public:
     void DefaultData();
 
     RECORD(_currentProtocolVersion, _tarneId, _playerInfoData, _friendInfoData, _missionInfo)
-    // Throws std::out_of_range for a missing player or an impossible date, before anything of the tree can reach the
-    // live state, and brings the player's numbers into range.
+    // Throws std::out_of_range for a missing player, before anything of the tree can reach the live state, and brings
+    // the player's numbers and times into range.
     void AfterRead();
 
 private:

@@ -1,6 +1,7 @@
 #include "data/save/local_player_info_data.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "data/lookups/music_info_utility.h"
 #include "data/lookups/player_level_utility.h"
@@ -31,6 +32,15 @@ void CopyTime(base::DateTime from, std::int64_t& to) {
 
 void CopyTime(std::int64_t from, base::DateTime& to) {
     to = base::DateTime::FromBinary(from);
+}
+
+// A time beyond the calendar reads as the minimum date, as a missing one does: whatever waits on it is due.
+void BringTimeIntoRange(std::int64_t& packed) {
+    try {
+        static_cast<void>(base::DateTime::FromBinary(packed));
+    } catch (const std::out_of_range&) {
+        packed = 0;
+    }
 }
 
 // Prices are paid from the real part, so it may fall below 0 while the event part covers it; the sum may not.
@@ -142,13 +152,11 @@ void LocalPlayerInfoData::DefaultData() {
     DefaultSpecialMusicData();
 }
 
-void LocalPlayerInfoData::CheckTimes() const {
-    GameData::PlayerInfoData scratch;
-    CopyPlayerValues(*this, scratch);
-    for (const auto& stored : _specialMusicInfoData._specialMusicInfos) stored.NextHighlightPlayTime();
-}
-
 void LocalPlayerInfoData::BringIntoRange() {
+    for (std::int64_t* time : {&LastApUpdateTime, &NextADFreeRubyTime, &NextAttendenceUseTime, &NextRouletUseTime}) {
+        BringTimeIntoRange(*time);
+    }
+    for (auto& song : _specialMusicInfoData._specialMusicInfos) BringTimeIntoRange(song.NextHighlightPlayTimeBinary);
     Ap = std::max(Ap, 0);
     KeepBalanceAtLeastZero(RealGold, EventGold);
     KeepBalanceAtLeastZero(RealRuby, EventRuby);

@@ -91,10 +91,8 @@ struct LocalPlayerInfoData : LocalBaseUserInfo {
     void SaveDataUpdate();
     void LoadDataUpdate();
     void DefaultData();
-    // Throws std::out_of_range when a packed time is no date.
-    void CheckTimes() const;
-    // Gold, rubies and AP of at least 0 (a real part may still be a debt that the event part covers), and a level that
-    // the level table has.
+    // Gold, rubies and AP of at least 0 (a real part may still be a debt that the event part covers), a level that
+    // the level table has, and times that are dates.
     void BringIntoRange();
 
     void SaveMusicData() { MusicInfo.SaveDataUpdate(); }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "data/cloud/cloud_data_manager.h"
 #include "data/commands/lobby_play_data.h"
@@ -59,12 +60,21 @@ OffLineDataManager::OffLineDataManager() {
 void OffLineDataManager::SaveGameData(bool forceDisableCloudSave) {
     if (!_isLoaded) return CommonDebug::LogError("The save is refused: the tables and the player are not loaded");
 
-    PlayGameData.Save();
-    const bool isWritten = WriteGameData();
-    if (isWritten && OptionDataManager::Instance().AutoSave() && !forceDisableCloudSave) BackUp(PlayGameData);
+    _isBackUpDue |= !forceDisableCloudSave;
+    WriteLiveState();
     IsChangeData = true;
     if (PlayDataManager::Existing()) PlayDataManager::Lobby().ChangeOffLineData(IsChangeData);
-    if (isWritten) CommonDebug::Log("플레이 데이터 저장");
+}
+
+void OffLineDataManager::SaveIfDue() {
+    if (_isSaveDue && _isLoaded) WriteLiveState();
+}
+
+void OffLineDataManager::WriteLiveState() {
+    PlayGameData.Save();
+    if (!WriteGameData()) return;
+    if (std::exchange(_isBackUpDue, false) && OptionDataManager::Instance().AutoSave()) BackUp(PlayGameData);
+    CommonDebug::Log("플레이 데이터 저장");
 }
 
 bool OffLineDataManager::LoadGameData() {
@@ -112,7 +122,8 @@ void OffLineDataManager::SetPlayGameData(std::optional<LocalGameData> data) {
 bool OffLineDataManager::WriteGameData() {
     const auto outcome = storage::SaveData(kGameDataPath, PlayGameData);
     _trouble.Hear(outcome);
-    return static_cast<bool>(outcome);
+    _isSaveDue = !outcome;
+    return !_isSaveDue;
 }
 
 void OffLineDataManager::DeleteGameData() {
@@ -121,6 +132,7 @@ void OffLineDataManager::DeleteGameData() {
 }
 
 void OffLineDataManager::RemoveGameDataFile() {
+    _isSaveDue = false;
     SWUtility::CommonUtility::DeleteFile(storage::FullPath(kGameDataPath));
 }
 

@@ -30,8 +30,13 @@ public:
     bool IsChangeData = false;
 
     // Writes the file and, with auto-save on, the cloud backup, then tells the lobby. Refused until IsLoaded. A file
-    // that cannot be written is left whole, and the player is told.
+    // that cannot be written is left whole, and the player is told once.
     void SaveGameData(bool forceDisableCloudSave = false);
+    // Whether the file lags behind the live state, as its last write failed.
+    bool IsSaveDue() const { return _isSaveDue; }
+    // Writes the live state again, and the backup it was to have, when the last write failed. The game calls it at
+    // every chance: a scene change, going to the background, quitting, and now and then while the write fails.
+    void SaveIfDue();
     // Gives true for a new player: there was no file, or an unreadable one that is now set aside. Writes nothing.
     bool LoadGameData();
     // The live state holds a real player, built with the tables at hand, so it is safe to write over the file.
@@ -53,9 +58,13 @@ public:
 
 private:
     void Adopt(LocalGameData data);
+    void WriteLiveState();
     bool WriteGameData();
 
     bool _isLoaded = false;
+    bool _isSaveDue = false;
+    // A save asked for a backup that no written file has had yet.
+    bool _isBackUpDue = false;
     SaveTroubleNotice _trouble;
 };
 

@@ -1,5 +1,6 @@
 #include "data/save/off_line_data_utility.h"
 
+#include <cstdint>
 #include <system_error>
 
 #include "base/files.h"
@@ -11,6 +12,13 @@
 namespace SWUtility::OffLineDataUtility {
 
 using SW::CommonDebug::LogError;
+
+namespace {
+
+// Far above any real save, whose songs take a few kilobytes.
+constexpr std::uintmax_t kLargestFile = 16U << 20U;
+
+}  // namespace
 
 std::filesystem::path FullPath(std::string_view dataPath) {
     return engine::application::DataFolder() / std::filesystem::path(dataPath).relative_path();
@@ -37,9 +45,14 @@ bool detail::DecryptText(const std::string& bytes, const std::function<void(std:
 
 void detail::ReadOrSetAside(std::string_view dataPath, const std::function<bool(const std::string&)>& accept) {
     const std::filesystem::path file = FullPath(dataPath);
-    std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) return;
-    if (const auto bytes = base::ReadFile(file); bytes && accept(*bytes)) return;
+    try {
+        const auto bytes = base::ReadRegularFile(file, kLargestFile);
+        if (!bytes || accept(*bytes)) return;
+    } catch (const std::system_error& error) {
+        LogError(error.what());
+    } catch (const base::RefusedFile& error) {
+        LogError(error.what());
+    }
 
     if (const auto aside = base::SetAside(file)) {
         LogError(base::Format("{0} is unreadable and is kept as {1}", dataPath, aside->filename().string()));

@@ -22,7 +22,7 @@ namespace detail {
 std::optional<std::string> EncryptText(const std::string& json);
 // Gives false, and logs why, when the bytes do not decrypt or `parse` throws.
 bool DecryptText(const std::string& bytes, const std::function<void(std::string_view json)>& parse);
-// A file that cannot be read, or that `accept` refuses, is set aside.
+// A file that cannot be read, is no regular file of a save's size, or that `accept` refuses, is set aside.
 void ReadOrSetAside(std::string_view dataPath, const std::function<bool(const std::string& bytes)>& accept);
 WriteOutcome Write(std::string_view dataPath, const std::optional<std::string>& bytes);
 }  // namespace detail

@@ -59,11 +59,15 @@ int CentsOff(const Recording& mono, int pitch) {
     return strongest;
 }
 
+constexpr const char* kInstruments[] = {"ClassicGuitar", "Piano"};
+
+std::string PathOf(const std::string& instrument, FXSound id) {
+    return "Sound/Midi/" + instrument + "/" + SW::SampleFileName(SW::DescribeSample(id).value());
+}
+
 class InstrumentSamples : public support::EngineTest, public testing::WithParamInterface<std::string> {
 protected:
-    static std::string PathOf(FXSound id) {
-        return "Sound/Midi/" + GetParam() + "/" + SW::SampleFileName(SW::DescribeSample(id).value());
-    }
+    static std::string PathOf(FXSound id) { return ::PathOf(GetParam(), id); }
 };
 
 TEST_P(InstrumentSamples, AreInTunePromptEvenUnclippedAndDieAway) {
@@ -77,9 +81,9 @@ TEST_P(InstrumentSamples, AreInTunePromptEvenUnclippedAndDieAway) {
 
         const int pitch = SW::DescribeSample(id)->pitch;
         if (pitch < 36) continue;
-        EXPECT_NEAR(DecibelsOf(sample.First(0.15f)), -25.5, 3);
-        // The attack stands above the tail, so that a note struck over it is heard.
-        EXPECT_GT(DecibelsOf(sample.First(0.05f)) - DecibelsOf(sample.First(0.2f).last(0.05f * sample.perSecond)), 6);
+        EXPECT_NEAR(DecibelsOf(sample.First(0.15f)), -22.5, 3);
+        // Long enough for the longest tile that holds it.
+        EXPECT_GE(sample.samples.size(), 2.2f * sample.perSecond);
         EXPECT_LE(std::abs(CentsOff(sample, pitch)), 15);
     }
 }
@@ -102,6 +106,38 @@ INSTANTIATE_TEST_SUITE_P(Sound, InstrumentSamples, testing::Values("ClassicGuita
 constexpr FXSound kLoops[] = {FXSound::TitleBGM, FXSound::Default_BGM, FXSound::BonusTime_Start};
 
 using BuiltSound = support::EngineTest;
+
+// From its first 50 ms to the 50 ms that begin 150 ms later.
+float EarlyFallOf(const Recording& sample) {
+    return DecibelsOf(sample.First(0.05f)) - DecibelsOf(sample.First(0.2f).last(0.05f * sample.perSecond));
+}
+
+float Percentile(std::vector<float> values, float share) {
+    const auto at = values.begin() + std::lround(share * (values.size() - 1));
+    std::ranges::nth_element(values, at);
+    return *at;
+}
+
+// A string struck harder or higher falls faster just after its attack; the renderer leaves that as it is.
+TEST_F(BuiltSound, InstrumentSamplesKeepTheirOwnFallAfterTheAttackWhichGrowsWithPitch) {
+    constexpr int kRangeTops[] = {60, 84, 97};
+    std::vector<float> falls;
+    for (const std::string instrument : kInstruments) {
+        SCOPED_TRACE(instrument);
+        std::vector<std::vector<float>> fallsInRange(std::size(kRangeTops));
+        for (FXSound id = SW::kFirstSample; id <= SW::kLastSample; id = id + 1) {
+            falls.push_back(EarlyFallOf(ReadRecording(PathOf(instrument, id))));
+            const int pitch = SW::DescribeSample(id)->pitch;
+            if (pitch < 36) continue;
+            fallsInRange[std::ranges::upper_bound(kRangeTops, pitch) - std::begin(kRangeTops)].push_back(falls.back());
+        }
+        for (std::size_t range = 1; range < fallsInRange.size(); ++range) {
+            EXPECT_GT(Percentile(fallsInRange[range], 0.5f), Percentile(fallsInRange[range - 1], 0.5f) + 1) << range;
+        }
+    }
+    EXPECT_LE(Percentile(falls, 0.5f), 4);
+    EXPECT_LE(Percentile(falls, 0.9f), 10);
+}
 
 TEST_F(BuiltSound, EffectsAreAudibleDistinctPromptAndEndInSilence) {
     std::set<std::vector<float>> heard;

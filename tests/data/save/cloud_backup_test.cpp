@@ -118,13 +118,14 @@ TEST_F(CloudBackup, AnUnreadableBackupLoadsAsNone) {
 
 TEST_F(CloudBackup, ABackupIsBroughtIntoRangeAndOnlyItsLengthIsLogged) {
     SignIn();
-    Store().SetString(
-        CloudDataManager::KeyForSaveData,
-        ToBase64(*EncryptionUtility::EncryptData(
-            R"({"_playerInfoData": {"Level": -3, "RealGold": -9, "EventRuby": -1, "Ap": -2}})", EncryptType::File)));
+    constexpr std::string_view kImpossible = R"({"_playerInfoData": {"Level": -3, "RealGold": -9, "EventRuby": -1,
+                                                  "Ap": -2, "NextRouletUseTime": 9223372036854775807}})";
+    Store().SetString(CloudDataManager::KeyForSaveData,
+                      ToBase64(*EncryptionUtility::EncryptData(kImpossible, EncryptType::File)));
     const std::string value = Store().GetString(CloudDataManager::KeyForSaveData);
     const LocalPlayerInfoData player = Cloud().LoadData<LocalGameData>().value().GetPlayerInfoData();
-    EXPECT_EQ(std::tuple(player.Level, player.RealGold, player.EventRuby, player.Ap), std::tuple(1, 0, 0, 0));
+    EXPECT_EQ(std::tuple(player.Level, player.RealGold, player.EventRuby, player.Ap, player.NextRouletUseTime),
+              std::tuple(1, 0, 0, 0, 0));
     EXPECT_THAT(Log(), testing::Not(testing::HasSubstr(value.substr(0, 16))));
     EXPECT_THAT(Log(), testing::HasSubstr(base::Format("Loaded data : ({0} bytes)", value.size())));
 }

@@ -108,10 +108,7 @@ TEST_F(SaveFileTest, EveryUnreadableSaveIsKeptAsideAndANewPlayerStarts) {
         Encrypted("[]"),
         Encrypted("{}"),
         Encrypted(R"({"_playerInfoData": null, "_missionInfo": {"_missionInfos": []}})"),
-        Encrypted(R"({"_playerInfoData": {"Level": "high"}})"),
-        Encrypted(R"({"_playerInfoData": {"Level": 9, "NextRouletUseTime": 4611686018427387903}})"),
-        Encrypted(R"({"_playerInfoData": {"_specialMusicInfoData":
-                         {"_specialMusicInfos": [{"NextHighlightPlayTimeBinary": 4611686018427387903}]}}})")};
+        Encrypted(R"({"_playerInfoData": {"Level": "high"}})")};
     for (const std::string& bytes : unreadable) {
         base::ReplaceFile(SaveFile(), bytes);
         EXPECT_TRUE(Save().LoadGameData());
@@ -147,6 +144,25 @@ TEST_F(SaveFileTest, ImpossibleNumbersAreBroughtIntoRangeOnReading) {
     Save().LoadGameData();
     EXPECT_EQ(std::tuple(Player().RealGold, Player().Gold(), Player().RealRuby, Player().EventRuby, Player().Ruby()),
               std::tuple(-50, 10, -1, 1, 0));
+}
+
+// Beyond the calendar: at its end as UTC, local and unspecified times, and just past it.
+TEST_F(SaveFileTest, TimesBeyondTheCalendarAreDueAndTheSaveIsKept) {
+    base::ReplaceFile(SaveFile(), Encrypted(R"({"_playerInfoData": {"Level": 3, "RealGold": 70,
+        "NextRouletUseTime": 9223372036854775807, "LastApUpdateTime": -6067991332854775809,
+        "NextADFreeRubyTime": 4611686018427387903, "NextAttendenceUseTime": 3155378976000000000,
+        "_specialMusicInfoData": {"_specialMusicInfos": [{"MusicIndex": 4, "NextHighlightPlayTimeBinary":
+                                                          9223372036854775807}]}}})"));
+    EXPECT_FALSE(Save().LoadGameData());
+    EXPECT_EQ(std::tuple(Player().Level, Player().Gold()), std::tuple(3, 70));
+    for (const base::DateTime time :
+         {Player().NextRouletUseTime, Player().LastApUpdateTime, Player().NextADFreeRubyTime,
+          Player().NextAttendenceUseTime, Player().SpecialMusicInfo.GetSpecialMusicInfo(4)->NextHighlightPlayTime}) {
+        EXPECT_EQ(time, base::DateTime::MinValue());
+    }
+    EXPECT_TRUE(Player().IsValidRouletUse());
+    Save().SaveGameData();
+    EXPECT_THAT(SavedJson(), HasSubstr(R"("NextRouletUseTime":0,)"));
 }
 
 TEST_F(SaveFileTest, NothingIsSavedBeforeTheTablesAndThePlayerAreLoaded) {

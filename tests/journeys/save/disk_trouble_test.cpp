@@ -131,6 +131,59 @@ protected:
         StepUntilScene("Lobby");
         EXPECT_EQ(stars(), 3);
     }
+    // What could not be written is written at the next chance once the trouble is over, and told once.
+    template <class Trouble>
+    void CatchUp(const char* noticeKey, const auto&... arguments) {
+        constexpr int kSong = 3;
+        StartWithPlayer([](auto& player) { player.Exp = player.MaxExp() - 1; });
+        ReplaceChart(kSong, support::ChartOf("1 2 | 3 4 | 1 2"));
+        Heard();
+        {
+            const Trouble trouble{arguments...};
+            if (CanWrite()) GTEST_SKIP() << "the trouble cannot be made here: a file of 4 KB can still be written";
+            StartRun(kSong);
+            Player().PlayToTheEnd();
+            StepUntil([&] {
+                if (Offers(kToLobby)) return true;
+                Game().Back();
+                return false;
+            });
+        }
+        EXPECT_EQ(std::pair(Saved().Level, Stored().Level), std::pair(2, 1));
+        Step();
+        EXPECT_EQ(Stored().Level, 1) << "no chance came yet";
+        Click(kToLobby);
+        StepUntilScene("Lobby");
+        Step();
+        EXPECT_EQ(Stored().Level, 2) << "written as the scene changed";
+        EXPECT_THAT(Heard(), testing::ElementsAre(Notice(noticeKey)));
+
+        const auto failToSaveGold = [&](int gold) {
+            const Trouble trouble{arguments...};
+            Saved().SetRealGold(gold);
+            OffLineDataManager::Instance().SaveGameData();
+            EXPECT_NE(Stored().RealGold, gold);
+        };
+        failToSaveGold(1);
+        StepSeconds(20);
+        EXPECT_NE(Stored().RealGold, 1);
+        StepSeconds(20);
+        EXPECT_EQ(Stored().RealGold, 1) << "written after a while";
+        failToSaveGold(2);
+        Game().Background();
+        EXPECT_EQ(Stored().RealGold, 2) << "written as the game went to the background";
+        Game().Foreground();
+        failToSaveGold(3);
+        Game().Quit();
+        EXPECT_EQ(Stored().RealGold, 3) << "written as the game quit";
+    }
+
+    LocalPlayerInfoData Stored() const {
+        const auto bytes = base::ReadFile(dataFolder / "Data/GameData_V1.data").value_or("");
+        return SWUtility::OffLineDataUtility::FromBytes<LocalGameData>(bytes).value().GetPlayerInfoData();
+    }
+
+    static constexpr std::string_view kToLobby = "IngameResultUI::OnClickLobby";
 };
 
 TEST_F(DiskTrouble, AFullDiskLeavesTheOldSaveWholeAndTheGameRunning) {
@@ -139,6 +192,14 @@ TEST_F(DiskTrouble, AFullDiskLeavesTheOldSaveWholeAndTheGameRunning) {
 
 TEST_F(DiskTrouble, AReadOnlyFolderLeavesTheOldSaveWholeAndTheGameRunning) {
     PlayThrough<ReadOnlyFolder>("SAVE_FAILED_NOT_WRITABLE_MSG", dataFolder.Path());
+}
+
+TEST_F(DiskTrouble, WhatAFullDiskKeptFromTheFileIsWrittenAtTheNextChance) {
+    CatchUp<support::FullDisk>("SAVE_FAILED_DISK_FULL_MSG");
+}
+
+TEST_F(DiskTrouble, WhatAReadOnlyFolderKeptFromTheFileIsWrittenAtTheNextChance) {
+    CatchUp<ReadOnlyFolder>("SAVE_FAILED_NOT_WRITABLE_MSG", dataFolder.Path());
 }
 
 }  // namespace

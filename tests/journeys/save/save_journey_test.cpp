@@ -1,7 +1,11 @@
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "base/console.h"
 #include "base/files.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "data/language/language_utility.h"
@@ -98,6 +102,46 @@ TEST_F(SaveJourney, TheStartRemovesWhatTheGameLeftWrittenAsideAndNothingElse) {
     StepUntilScene("Lobby");
     for (const auto& name : gone) EXPECT_FALSE(std::filesystem::exists(dataFolder / name)) << name;
     for (const auto& name : kept) EXPECT_EQ(base::ReadFile(dataFolder / name), "kept") << name;
+}
+
+// Anyone who can write the data folder may put there what they like: it is passed over, with a line why.
+TEST_F(SaveJourney, APipeOrAHugeFileAtTheNameOfTheSaveOrThePreferencesDoesNotHoldTheStartUp) {
+    namespace fs = std::filesystem;
+    const fs::path save = dataFolder / "Data/GameData_V1.data";
+    const fs::path preferences = dataFolder / "preferences.json";
+    const auto pipeAt = [](const fs::path& name) {
+        fs::create_directories(name.parent_path());
+        fs::remove(name);
+        ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        std::string logged;
+    } cases[] = {
+        {"a pipe at the save", [&] { pipeAt(save); }, "GameData_V1.data is refused: it is not a regular file"},
+        {"a sparse save of 3 GB",
+         [&] {
+             base::ReplaceFile(save, "");
+             fs::resize_file(save, 3ULL << 30U);
+         },
+         "GameData_V1.data is refused: it is larger than 16777216 bytes"},
+        {"a pipe at the preferences", [&] { pipeAt(preferences); },
+         "The preferences are ignored: " + preferences.string() + " is refused: it is not a regular file"},
+    };
+    for (const auto& [what, plant, logged] : cases) {
+        SCOPED_TRACE(what);
+        std::string console;
+        const base::console::Listener listener([&](auto, std::string_view line) { console.append(line) += '\n'; });
+        plant();
+        Start();
+        StepUntilScene("Lobby");
+        EXPECT_THAT(console, testing::HasSubstr(logged));
+        Game().Quit();
+    }
+    EXPECT_TRUE(fs::is_fifo(save.string() + ".damaged"));
+    EXPECT_EQ(fs::file_size(save.string() + ".damaged-2"), 3ULL << 30U);
+    EXPECT_FALSE(fs::exists(preferences.string() + ".damaged"));
 }
 
 TEST_F(SaveJourney, TheStartFollowsNoLinkOutOfTheGamesOwnFolders) {

@@ -36,6 +36,17 @@ function(without_thread_sanitizer target)
   endif()
 endfunction()
 
+# clang-tidy reads each file as it compiles, so that a build checks again only what it compiles again. The copy of its
+# settings is named by their hash: a change of them changes every command, and so checks every file again.
+option(STRUMWELL_TIDY "Run clang-tidy on every file that compiles" OFF)
+if(STRUMWELL_TIDY)
+  file(SHA256 ${PROJECT_SOURCE_DIR}/.clang-tidy tidy_hash)
+  string(SUBSTRING ${tidy_hash} 0 12 tidy_hash)
+  set(tidy_settings ${PROJECT_BINARY_DIR}/clang-tidy-${tidy_hash}.yaml)
+  configure_file(${PROJECT_SOURCE_DIR}/.clang-tidy ${tidy_settings} COPYONLY)
+  set(CMAKE_CXX_CLANG_TIDY clang-tidy-19 --config-file=${tidy_settings})
+endif()
+
 option(STRUMWELL_FUZZ "Build for libFuzzer" OFF)
 if(STRUMWELL_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)

@@ -1,19 +1,27 @@
-# add_folders(<target> <folder>... [EXCEPT <regex>])
-# Adds every .cpp file below the folders, and every header there to check-headers. With STRUMWELL_UNITY, on by default
-# in a release build, the files of one folder compile as one unit, which keeps a cold build quick. Every other build
-# compiles each file alone, so a file that lacks an include fails there, and the compile database lists every file.
+# add_folders(<target> <folder>... [EXCEPT <regex>] [ONLY <regex>])
+# Adds every .cpp file below the folders, and every header there to check-headers, but for the paths that match EXCEPT
+# or fail to match ONLY. With STRUMWELL_UNITY, on by default in a release build, the files of one folder compile as one
+# unit, which keeps a cold build quick. Every other build compiles each file alone, so a file that lacks an include
+# fails there, and the compile database lists every file.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(unity_by_default ON)
 endif()
 option(STRUMWELL_UNITY "Compile the files of each folder as one unit" ${unity_by_default})
 
+macro(filter_paths list)
+  if(arg_EXCEPT)
+    list(FILTER ${list} EXCLUDE REGEX ${arg_EXCEPT})
+  endif()
+  if(arg_ONLY)
+    list(FILTER ${list} INCLUDE REGEX ${arg_ONLY})
+  endif()
+endmacro()
+
 function(add_folders target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT;ONLY" "")
   list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
-  if(arg_EXCEPT)
-    list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
-  endif()
+  filter_paths(sources)
   foreach(source IN LISTS sources)
     cmake_path(GET source PARENT_PATH folder)
     string(MAKE_C_IDENTIFIER "in/${folder}" group)
@@ -24,9 +32,7 @@ function(add_folders target)
 
   list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.h" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
-  if(arg_EXCEPT)
-    list(FILTER headers EXCLUDE REGEX ${arg_EXCEPT})
-  endif()
+  filter_paths(headers)
   check_headers(${target} ${headers})
 endfunction()
 
@@ -44,6 +50,8 @@ function(check_headers target)
     return()
   endif()
   add_library(${target}_headers OBJECT EXCLUDE_FROM_ALL ${units})
+  # clang-tidy reads the headers through the files that include them.
+  set_property(TARGET ${target}_headers PROPERTY CXX_CLANG_TIDY)
   foreach(property IN ITEMS INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
     set_property(TARGET ${target}_headers PROPERTY ${property} $<TARGET_PROPERTY:${target},${property}>)
   endforeach()

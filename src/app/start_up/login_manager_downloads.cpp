@@ -1,7 +1,4 @@
 // The download steps of the start-up process, which this game's own start-up does not run.
-#include <memory>
-#include <optional>
-
 #include "app/start_up/login_manager_steps.h"
 #include "data/language/language_utility.h"
 #include "data/lookups/music_info_utility.h"
@@ -9,6 +6,7 @@
 #include "data/lookups/preference_data_utility.h"
 #include "data/options/option_data_manager.h"
 #include "engine/application.h"
+#include "engine/core/answer.h"
 #include "frame/boot/quit_notice.h"
 #include "frame/packages/asset_package_manager.h"
 #include "frame/packages/asset_package_utility.h"
@@ -26,21 +24,6 @@ using SWUtility::MessageBoxUtility::MessageBoxConfirm;
 using SWUtility::MessageBoxUtility::MessageBoxConfirmCancel;
 
 constexpr std::int64_t kSmallestSizeToAskAbout = 3;
-
-// A message box's answer. It is shared, since the box may outlive the routine that waits.
-class BoxAnswer {
-public:
-    Action Giving(bool answer) const {
-        return [slot = _slot, answer] { *slot = answer; };
-    }
-    [[nodiscard]] engine::Wait Given() const {
-        return Until([slot = _slot] { return slot->has_value(); });
-    }
-    bool IsYes() const { return *_slot == true; }
-
-private:
-    std::shared_ptr<std::optional<bool>> _slot = std::make_shared<std::optional<bool>>();
-};
 
 }  // namespace
 
@@ -71,11 +54,11 @@ Routine LoginManagerSteps::ATTInit() {
 }
 
 Routine LoginManagerSteps::FirstDownLoadCheck() {
-    const BoxAnswer answer;
+    const engine::Answer answer;
     MessageBoxConfirmCancel(GetDescription("FIRST_DOWNLOAD_CHECK_MSG"), answer.Giving(true), answer.Giving(false),
                             answer.Giving(false));
     co_await answer.Given();
-    _checkFirstDownLoad = answer.IsYes();
+    _checkFirstDownLoad = answer.Value();
 }
 
 Routine LoginManagerSteps::DownLoadSizeCheck() {
@@ -86,14 +69,14 @@ Routine LoginManagerSteps::DownLoadSizeCheck() {
     const std::string question = SWUtility::LanguageUtility::GetDescriptionFormat("DOWNLOAD_DATA_WIFI_MSG", sizeText);
     auto& options = SW::OptionDataManager::Instance();
     const bool hasDownloadedBefore = options.CheckFirstDownLoad();
-    const BoxAnswer answer;
+    const engine::Answer answer;
     if (hasDownloadedBefore) {
         MessageBoxConfirm(question, answer.Giving(true), [] { SW::ShowQuitNotice("DOWNLOAD_CANCLE_MSG"); });
     } else {
         MessageBoxConfirmCancel(question, answer.Giving(true), answer.Giving(false), answer.Giving(false));
     }
     co_await answer.Given();
-    if (!hasDownloadedBefore && answer.IsYes()) {
+    if (!hasDownloadedBefore && answer.Value()) {
         options.SetCheckFirstDownLoad(true);
         options.SaveOptionData();
     }

@@ -1,14 +1,12 @@
 #include "app/start_up/login_manager_steps.h"
 
-#include <memory>
-#include <optional>
-
 #include "data/cloud/cloud_data_manager.h"
 #include "data/language/language_utility.h"
 #include "data/options/option_data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/tables/csv_data_manager.h"
 #include "engine/application.h"
+#include "engine/core/answer.h"
 #include "frame/boot/game_manager.h"
 #include "frame/callbacks/delegate_extension.h"
 #include "frame/utility/wait_second.h"
@@ -27,12 +25,11 @@ namespace LanguageUtility = SWUtility::LanguageUtility;
 Routine AskForNotificationPermission() {
     const auto notifications = SW::NotificationManager::Instance();
     if (!notifications || !SW::OptionDataManager::Instance().LocalPush()) co_return;
-    // Shared, since a second answer may come when this routine is long over.
-    const auto answered = std::make_shared<bool>(false);
-    const auto onAnswer = [answered](const auto&) { *answered = true; };
-    notifications->RequestPermission(false, onAnswer, onAnswer);
+    // A second answer may come when this routine is long over.
+    const engine::Answer answered;
+    notifications->RequestPermission(false, answered.Giving(true), answered.Giving(true));
     notifications->RegisteRemoteNotifications();
-    co_await Until([answered] { return *answered; });
+    co_await answered.Given();
 }
 
 }  // namespace
@@ -74,11 +71,11 @@ Routine LoginManagerSteps::CheckPolicy() {
     _checkPolicy = SW::OptionDataManager::Instance().CheckPolicy();
 
     if (const auto title = SW::SceneBase::Current().As<SW::TitleScene>(); title && !_checkPolicy) {
-        const auto answer = std::make_shared<std::optional<bool>>();
-        title->policyUI->Open([answer](bool accepted) { *answer = accepted; });
-        co_await Until([answer] { return answer->has_value(); });
+        const engine::Answer accepted;
+        title->policyUI->Open([accepted](bool answer) { accepted.Give(answer); });
+        co_await accepted.Given();
         co_await AskForNotificationPermission();
-        _checkPolicy = **answer;
+        _checkPolicy = accepted.Value();
     }
     if (_checkPolicy) co_return;
     engine::application::Quit();

@@ -42,9 +42,10 @@ void GrantReward(const Shared::Models::Results::MissionCompleteResult& result) {
     }
 }
 
-void CloseCycle() {
+// The next cycle opens ROULETTET_RESET_HOUR hours after `delay` from now.
+void CloseCycle(base::TimeSpan delay) {
     const int hours = SWUtility::KeyValueInfoUtility::GetValue<int>("ROULETTET_RESET_HOUR");
-    const auto wait = base::TimeSpan::FromHours(hours > 0 ? hours : kDefaultResetHours);
+    const auto wait = delay + base::TimeSpan::FromHours(hours > 0 ? hours : kDefaultResetHours);
     DataManager::PlayerInfo().SetNextAttendenceUseTime((base::DateTime::UtcNow() + wait).ToLocalTime());
 
     MissionPlayData::RemindOfNextCycle(wait);
@@ -85,29 +86,35 @@ void MissionPlayData::MissionComplete(int category) {
     if (kind == MissionCategory::DailyRewardRoulette || kind == MissionCategory::DailyRewardLogin) {
         GameData::MissionInfoData* mission = UsableMission(category);
         if (!mission) return;
-        SaveAndReport({kind == MissionCategory::DailyRewardRoulette ? Spin(*mission) : Stamp(*mission)});
+        const Reward reward = kind == MissionCategory::DailyRewardRoulette ? Spin(*mission) : Stamp(*mission);
+        if (kind == MissionCategory::DailyRewardLogin && mission->RemainCount() <= 0) CloseCycle({});
+        SaveAndReport({reward});
     } else {
         GetMissionInfo(category);
     }
     PlayDataResultProcess(MISSION::GET_MISSION);
 }
 
-bool MissionPlayData::RouletteTurn() {
+std::optional<RouletteDraw> MissionPlayData::RouletteTurn(
+    const std::function<base::TimeSpan(const RouletteDraw&)>& lengthOf) {
     CommonDebug::Log("RouletteTurn Start");
     GameData::MissionInfoData* spin = UsableMission(static_cast<int>(MissionCategory::DailyRewardRoulette));
     GameData::MissionInfoData* stamp =
         spin ? UsableMission(static_cast<int>(MissionCategory::DailyRewardLogin)) : nullptr;
-    if (!stamp) return false;
+    if (!stamp) return std::nullopt;
 
     const Reward prize = Spin(*spin);
     const Reward board = Stamp(*stamp);
+    const RouletteDraw draw{prize.rewardId, board.rewardId};
+    const base::TimeSpan length = lengthOf(draw);
+    if (stamp->RemainCount() <= 0) CloseCycle(length);
     GameData::PlayerInfoData& player = DataManager::PlayerInfo();
     // No cool-down follows the day's first spin.
     if (player.AttendenceUseCount < SWUtility::KeyValueInfoUtility::GetValue<int>("ROULETTET_DAYLIMIT_COUNT") - 1)
-        player.InitNextRouletUseTime();
+        player.InitNextRouletUseTime(length);
     SaveAndReport({prize, board});
     PlayDataResultProcess(MISSION::GET_MISSION);
-    return true;
+    return draw;
 }
 
 void MissionPlayData::RemindOfNextCycle(base::TimeSpan wait) {
@@ -130,7 +137,6 @@ MissionPlayData::Reward MissionPlayData::Stamp(GameData::MissionInfoData& missio
     mission.RewaredDt = base::DateTimeOffset::Now();
     const auto result = SWUtility::AttendenceUtility::GenerateRewardCompleteDailyLogin(mission);
     ++mission.ProcessStep;
-    if (mission.RemainCount() <= 0) CloseCycle();
     GrantReward(result);
     DataManager::PlayerInfo().SetAttendenceUseCount(mission.RemainCount());
     return {MISSION::ATTANDENCE_MISSON_COMPLETE, result.RewardId};

@@ -73,9 +73,9 @@ bool PlayerInfoData::IsValidRouletUse() const {
     return NextRouletUseTime <= DateTime::Now();
 }
 
-void PlayerInfoData::InitNextRouletUseTime() {
+void PlayerInfoData::InitNextRouletUseTime(TimeSpan delay) {
     const double minutes = SWUtility::KeyValueInfoUtility::GetValue<double>("ROULETTET_RETRY_MINUITE");
-    NextRouletUseTime = DateTime::Now().AddMinutes(minutes);
+    NextRouletUseTime = (DateTime::Now() + delay).AddMinutes(minutes);
 }
 
 TimeSpan PlayerInfoData::NextRouletUseRemaindTime() const {

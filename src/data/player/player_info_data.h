@@ -80,7 +80,8 @@ struct PlayerInfoData : BaseUserInfo {
     bool IsValidAttendenceUse() const;
     base::TimeSpan NextAttendenceUseRemaindTime() const;
     bool IsValidRouletUse() const;
-    void InitNextRouletUseTime();
+    // The cool-down of ROULETTET_RETRY_MINUITE minutes, beginning `delay` from now.
+    void InitNextRouletUseTime(base::TimeSpan delay = {});
     base::TimeSpan NextRouletUseRemaindTime() const;
 
     // The time to the next point of AP. When one is due and there is room, charges it and calls `CheckCallback`.

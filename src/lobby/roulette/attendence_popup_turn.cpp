@@ -35,16 +35,37 @@ const AttendanceInfoCSVData* RewardRow(int index) {
 
 }  // namespace
 
-// The command has granted and saved the whole turn when it returns: what follows is only to be seen.
+// The command has granted and saved the whole turn when it returns: what follows is only to be seen. The waits that
+// it saves begin when the turn ends.
 void AttendencePopupUI::StartSpin() {
-    _turn = {};
-    _isruletStart = PlayDataManager::Mission().RouletteTurn();
-    if (_isruletStart) StartRoutine(Turn(_turn));
+    const auto lengthOf = [this](const RouletteDraw& draw) {
+        return base::TimeSpan::FromSeconds(PlanTurn({draw.prize, draw.stamp}));
+    };
+    const std::optional<RouletteDraw> draw = PlayDataManager::Mission().RouletteTurn(lengthOf);
+    _isruletStart = draw.has_value();
+    if (draw) StartRoutine(Turn({draw->prize, draw->stamp}));
 }
 
 void AttendencePopupUI::TestRoulet() {
     _isruletStart = true;
-    StartRoutine(Turn({.prize = _testRouletIndex}));
+    const TurnRewards turn{.prize = _testRouletIndex};
+    PlanTurn(turn);
+    StartRoutine(Turn(turn));
+}
+
+// As long as Turn takes, but for the frames at which each of its waits ends.
+float AttendencePopupUI::PlanTurn(const TurnRewards& turn) {
+    float seconds = kAppearSeconds + kDisappearSeconds;
+    if (const AttendanceInfoCSVData* prize = RewardRow(turn.prize)) {
+        _ruletRoateDelay = Global<base::Random>().Range(prize->rouletRotationDelayMin, prize->rouletRotationDelayMax);
+        seconds += _ruletRoateDelay + GetAnimationTime(_ruletStarSkeleton, "result") + RewardSeconds(prize);
+    }
+    const int box = GetCurAttendenceindex() - 1;
+    if (turn.stamp && box >= 0 && box < std::ssize(_attandenceIconGroups)) {
+        seconds += GetAnimationTime(_attandenceIconGroups[box].getStampSkeleton, "stamp") +
+                   RewardSeconds(RewardRow(*turn.stamp));
+    }
+    return seconds;
 }
 
 Routine AttendencePopupUI::Turn(TurnRewards turn) {
@@ -71,7 +92,6 @@ void AttendencePopupUI::InitRoulet() {
 }
 
 Routine AttendencePopupUI::Spin(const AttendanceInfoCSVData& prize) {
-    _ruletRoateDelay = Global<base::Random>().Range(prize.rouletRotationDelayMin, prize.rouletRotationDelayMax);
     SoundManagerEntryExtension::Play(FXSound::RouletStart);
     _ruletLightSkeleton->Play("play", {.loop = true});
     const auto setSpeed = [this](float speed) { _rotatepersec = speed; };
@@ -120,16 +140,28 @@ Routine AttendencePopupUI::ShowStamp(int box, int index) {
     }
 }
 
+const engine::SpriteRef* AttendencePopupUI::RewardIcon(const AttendanceInfoCSVData* row) const {
+    if (!row) return nullptr;
+    const int icon = static_cast<int>(row->rewardType) - static_cast<int>(AttendanceRewardType::Ap);
+    return icon >= 0 && icon < std::ssize(_centerRewardIconSprites) ? &_centerRewardIconSprites[icon] : nullptr;
+}
+
+float AttendencePopupUI::RewardSeconds(const AttendanceInfoCSVData* row) const {
+    if (!RewardIcon(row)) return 0;
+    return kAppearSeconds + _centerRewardValueTxt->_animationTime + kRewardHoldSeconds + kDisappearSeconds +
+           kRewardPauseSeconds;
+}
+
 Routine AttendencePopupUI::SetCenterRewardAppear(const AttendanceInfoCSVData* row) {
     if (!row) co_return;
-    const int icon = static_cast<int>(row->rewardType) - static_cast<int>(AttendanceRewardType::Ap);
-    if (icon < 0 || icon >= std::ssize(_centerRewardIconSprites)) {
+    const engine::SpriteRef* icon = RewardIcon(row);
+    if (!icon) {
         CommonDebug::Logf("Attendance row {0} has an unknown reward type", row->Index);
         co_return;
     }
     const Ref<Object> group = _centerRewardScaleGroup;
     group->SetActive(true);
-    _centerRewardIconImg->sprite = _centerRewardIconSprites[icon];
+    _centerRewardIconImg->sprite = *icon;
     co_await EndOf(engine::tween::Scale(group, Vec3(1), kAppearSeconds).From(Vec3(0)).With(engine::Ease::InCubic));
 
     SoundManagerEntryExtension::Play(FXSound::GoodsCount);

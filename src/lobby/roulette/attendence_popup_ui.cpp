@@ -16,22 +16,9 @@
 
 namespace SW {
 
-PlayDataBindings AttendencePopupUI::BindPlayData() {
-    return {WITH_VALUES(MISSION::ROULET_MISSON_COMPLETE, AttendencePopupUI::SetRouletStartAnimation),
-            WITH_VALUES(MISSION::ATTANDENCE_MISSON_COMPLETE, AttendencePopupUI::SetStampAnimation)};
-}
-
-PacketBindings AttendencePopupUI::BindPackets() {
-    using enum PacketProtocol::MISSION;
-    return {ROULET_MISSON_COMPLETE, ATTANDENCE_MISSON_COMPLETE,
-            WITH_VALUES(ROULET_MISSON_COMPLETE, AttendencePopupUI::SetRouletStartAnimation),
-            WITH_VALUES(ATTANDENCE_MISSON_COMPLETE, AttendencePopupUI::SetStampAnimation)};
-}
-
 void AttendencePopupUI::OpenPop(OpenType opentype) {
     _openType = opentype;
     Init();
-    AddPlayDataBaseCallback();
     Show();
     SWUtility::TweenAnimationUtility::OpenPopUpTween(_boardUIGroup, {}, 0);
 }
@@ -106,7 +93,6 @@ void AttendencePopupUI::OnClickRuletStart() {
 
 void AttendencePopupUI::Close() {
     if (!_isValidClose || _isruletStart || !IsShown()) return;
-    RemovePlayDataBaseCallback();
     SWUtility::TweenAnimationUtility::ClosePopUpTween(_boardUIGroup, {}, 0);
     Hide(BIND(this, AttendencePopupUI::AfterClose));
 }

@@ -6,10 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/commands/play_data_listener.h"
 #include "data/server_records/mission_records.h"
 #include "engine/animation/skeleton.h"
-#include "services/server/packet_listener.h"
 #include "ui/numbers/text_count_animation.h"
 #include "ui/popup/popup.h"
 
@@ -18,10 +16,8 @@ namespace SW {
 struct AttendanceInfoCSVData;
 
 // The mission command draws, grants and saves a whole turn at once; this only starts it and plays out what it
-// reports.
-class AttendencePopupUI : public CreatedPopup<AttendencePopupUI>,
-                          public IPlayDataCallbackBase,
-                          public IPacketCallbackBase {
+// drew.
+class AttendencePopupUI : public CreatedPopup<AttendencePopupUI> {
 public:
     static constexpr std::string_view RESOURCES_PATH = "UI/AttendencePopup/AttendencePopUI";
 
@@ -42,16 +38,10 @@ public:
     void OnClickClose() { Close(); }
     void ClosePopUp(bool /*isUnconditional*/) override { Close(); }
 
-    // Each takes the Index of the attendance row that was won, for the turn to show.
-    void SetRouletStartAnimation(int index) { _turn.prize = index; }
-    void SetStampAnimation(int index) { _turn.stamp = index; }
+    // A turn that shows the prize of _testRouletIndex, and no stamp, having granted nothing.
     void TestRoulet();
 
-    PlayDataBindings BindPlayData() override;
-    // For a game server that draws the rewards. The popup does not subscribe to them.
-    PacketBindings BindPackets() override;
     void OnFrame() override;
-    void OnDestroy() override { RemovePlayDataBaseCallback(); }
 
     // Grows and shrinks beside the main group.
     Ref<Object> _boardUIGroup;
@@ -95,11 +85,16 @@ private:
 
     // A turn: the spin, its prize, the stamp and the stamp's reward.
     void StartSpin();
+    // Draws how long the wheel turns, and gives the seconds that the whole turn will last.
+    float PlanTurn(const TurnRewards& turn);
     Routine Turn(TurnRewards turn);
     void InitRoulet();
     Routine Spin(const AttendanceInfoCSVData& prize);
     Routine SetRouletResult();
     Routine ShowStamp(int box, int index);
+    // The icon of a reward that the centre can show, or null.
+    const engine::SpriteRef* RewardIcon(const AttendanceInfoCSVData* row) const;
+    float RewardSeconds(const AttendanceInfoCSVData* row) const;
     Routine SetCenterRewardAppear(const AttendanceInfoCSVData* row);
     Routine SetCenterRewardDisAppear();
     Routine EndTurn();
@@ -112,7 +107,6 @@ private:
     // From the press to the end of the turn.
     bool _isruletStart = false;
     bool _isValidClose = true;
-    TurnRewards _turn;
     RoutineHandle _rouletRemainTimeCoroutine;
 };
 

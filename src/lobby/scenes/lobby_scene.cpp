@@ -8,6 +8,7 @@
 #include "data/lookups/shop_info_utility.h"
 #include "data/options/option_data_manager.h"
 #include "data/player/data_manager.h"
+#include "engine/core/answer.h"
 #include "frame/boot/game_manager.h"
 #include "frame/utility/wait_second.h"
 #include "lobby/rating/rate_app_popup_ui.h"
@@ -111,11 +112,10 @@ Routine LobbyScene::OpenCrossPromo() {
     if (!config) co_return;
 
     if (!promotion->Initialized()) promotion->Initialize(config->IsEnabled(), config->GifData());
-    // Shared, since the popup outlives the lobby.
-    const auto answered = std::make_shared<bool>(false);
-    const auto onAnswer = [answered](const std::string& /*bundleId*/) { *answered = true; };
-    if (config->CanShow() && promotion->ShowRequest(onAnswer, onAnswer)) {
-        co_await Until([answered] { return *answered; });
+    // The popup outlives the lobby.
+    const engine::Answer answered;
+    if (config->CanShow() && promotion->ShowRequest(answered.Giving(true), answered.Giving(true))) {
+        co_await answered.Given();
     }
     config->IncreaseCounter();
 }

@@ -36,23 +36,30 @@ TEST_F(MissionCommands, ACycleOfSpinsAndStampsClosesForSixHours) {
     EXPECT_THAT(Complete(kStamp), testing::HasSubstr("reward=11"));
 }
 
+// The waits that a turn starts begin at its end, a minute after now here.
 TEST_F(MissionCommands, ATurnSavesBothRewardsTheSpentSpinAndTheCoolDownTogether) {
+    engine::NewObject("Notifications").Add<NotificationManager>();
     Tune("ROULETTET_RETRY_MINUITE", 3);
     const auto coolDownLeft = [this] {
         return (base::DateTime::FromBinary(Stored().NextRouletUseTime) - base::DateTime::Now()).TotalMinutes();
     };
-    EXPECT_TRUE(Mission().RouletteTurn());
+    const auto lastingAMinute = [](const RouletteDraw&) { return base::TimeSpan::FromMinutes(1); };
+    const std::optional<RouletteDraw> first = Mission().RouletteTurn(lastingAMinute);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(std::pair(first->prize, first->stamp), std::pair(1, 11));
     EXPECT_EQ(reports->Take(), "3.0 3.0 0.10 reward=1 3.2 reward=11 3.3 3.0");
     EXPECT_EQ(std::tuple(Stored().RealGold, Stored().Ap, Stored().AttendenceUseCount), std::tuple(150, 7, 1));
     EXPECT_LE(coolDownLeft(), 0) << "the day's first spin has none";
 
-    EXPECT_TRUE(Mission().RouletteTurn());
+    EXPECT_TRUE(Mission().RouletteTurn(lastingAMinute));
     EXPECT_EQ(std::tuple(Stored().RealGold, Stored().RealRuby, Stored().AttendenceUseCount), std::tuple(200, 17, 0));
-    EXPECT_NEAR(coolDownLeft(), 3, 0.01);
+    EXPECT_NEAR(coolDownLeft(), 1 + 3, 0.01);
+    EXPECT_NEAR(Player().NextAttendenceUseRemaindTime().TotalMinutes(), 1 + 6 * 60, 0.01);
+    EXPECT_NEAR(support::ScheduledNotifications().at("AttandecneReward").interval, 60 + 6 * 3600, 1);
     EXPECT_EQ(DataManager::MissionsInfo().FindByCategory(kStamp)->ProcessStep, 2);
 
     reports->Take();
-    EXPECT_FALSE(Mission().RouletteTurn()) << "the board is full";
+    EXPECT_FALSE(Mission().RouletteTurn(lastingAMinute)) << "the board is full";
     EXPECT_EQ(reports->Take(), "3.0 3.0");
     EXPECT_EQ(Stored().RealGold, 200);
 }

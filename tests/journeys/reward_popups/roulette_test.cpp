@@ -1,10 +1,13 @@
+#include <optional>
 #include <ranges>
+#include <regex>
 
 #include "base/text/strings.h"
 #include "data/commands/attendence_utility.h"
 #include "journeys/reward_popups/reward_popups_fixture.h"
 #include "lobby/roulette/attendence_popup_ui.h"
 #include "lobby/roulette/wheel_angle.h"
+#include "playtest/look.h"
 #include "support/driving/prepared_tables.h"
 
 namespace {
@@ -17,6 +20,26 @@ constexpr std::string_view kSpin = "AttendencePopupUI::OnClickRuletStart";
 constexpr std::string_view kCloseRoulette = "AttendencePopupUI::OnClickClose";
 constexpr int kFirstStampRow = 9;
 constexpr int kSpinsADay = 5;
+// The wheel's amounts in UniqueAmounts: each prize's Index more than this. The wallets group their thousands.
+constexpr int kAmountBase = 1000;
+
+// A player with `left` of the day's spins, the board stamped for those used, and nothing to wait for.
+support::PlayerEdit WithSpinsLeft(int left) {
+    return [left](SW::GameData::PlayerInfoData& player) {
+        player.AttendenceUseCount = left;
+        player.SetNextAttendenceUseTime(base::DateTime::Now().AddMinutes(-1));
+        player.SetNextRouletUseTime(base::DateTime::Now());
+        SW::DataManager::MissionsInfo().FindByCategory(4)->ProcessStep = kSpinsADay - left;
+    };
+}
+
+// The seconds of a count-down that reads "MM:SS" or "HH:MM:SS".
+std::optional<int> CountedSeconds(const std::string& text) {
+    static const std::regex count(R"((?:(\d\d):)?(\d\d):(\d\d))");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, count)) return std::nullopt;
+    return (parts[1].matched ? std::stoi(parts[1]) * 3600 : 0) + std::stoi(parts[2]) * 60 + std::stoi(parts[3]);
+}
 
 class RouletteJourney : public RewardJourney {
 protected:
@@ -31,6 +54,20 @@ protected:
     }
     static const std::vector<AttendanceInfoCSVData>& Table() {
         return SWUtility::AttendenceUtility::AttendanceInfoTableData();
+    }
+    // The packaged attendance table with a prize of kAmountBase + its Index in every segment of the wheel, and, when
+    // there is `only` one, a weight for that one alone.
+    static std::string UniqueAmounts(std::optional<int> only = {}) {
+        std::vector<std::string> lines = base::Split(support::PackagedTable("AttendanceInfo"), '\n');
+        for (std::string& line : lines | std::views::drop(2)) {
+            std::vector<std::string> cells = base::Split(line, ',');
+            if (cells.size() < 7 || cells[1] != "1") continue;
+            const int index = std::stoi(cells[0]);
+            cells[3] = std::to_string(kAmountBase + index);
+            if (only) cells[6] = index == *only ? "100000" : "0";
+            line = base::Join(cells, ",");
+        }
+        return base::Join(lines, "\n");
     }
     // The packaged attendance table with another reward in every row of that format ("1" the prizes of the wheel),
     // or in every row.
@@ -52,16 +89,33 @@ protected:
         using enum SW::AttendanceRewardType;
         return {amountOf(Ap), amountOf(Gold), amountOf(Ruby)};
     }
-    // The amount drawn highest on the wheel is the one under the pointer.
-    std::string AmountUnderPointer() const {
-        const auto amounts = popup->_ruletBodyTransform->GetAllInChildren<engine::Text>();
-        return std::ranges::max(amounts, {}, [](auto text) { return text->Owner().WorldPosition().y; })->GetText();
+    // With UniqueAmounts: the Index of the prize whose amount is drawn highest on the wheel, under the pointer.
+    static int PrizeUnderPointer() {
+        std::optional<playtest::ShownText> top;
+        for (const playtest::ShownText& shown : playtest::ShownTexts()) {
+            const int index = std::atoi(shown.text.c_str()) - kAmountBase;
+            if (index >= 1 && index < kFirstStampRow && (!top || shown.rect.y < top->rect.y)) top = shown;
+        }
+        return top ? std::stoi(top->text) - kAmountBase : 0;
     }
-    const AttendanceInfoCSVData& RowUnderPointer() const {
-        return *std::ranges::find_if(Table(), [this](const auto& row) {
-            return SW::WithinTurn(popup->_ruletBodyTransform->localAngles.z - row.RouletMinDegree) <
-                   SW::SectorSpan(row.RouletMinDegree, row.RouletMaxDegree);
-        });
+    // The count-down on the start button.
+    static std::optional<int> ButtonCountDown() {
+        const auto buttons = playtest::ShownButtons();
+        const auto start = std::ranges::find(buttons, kSpin, &playtest::ShownButton::name);
+        if (start == buttons.end()) return std::nullopt;
+        for (const playtest::ShownText& shown : playtest::ShownTexts()) {
+            const auto seconds = CountedSeconds(shown.text);
+            if (seconds && start->rect.Contains(shown.rect.Center())) return seconds;
+        }
+        return std::nullopt;
+    }
+    // The count-down of the home page's roulette row, once the popup has gone.
+    std::optional<int> HomeCountDown() const {
+        if (popup) return std::nullopt;
+        for (const std::string& text : Texts()) {
+            if (const auto seconds = CountedSeconds(text); seconds && text.size() == 8) return seconds;
+        }
+        return std::nullopt;
     }
     int Stamps() const {
         return static_cast<int>(std::ranges::count_if(popup->_attandenceIconGroups,
@@ -80,19 +134,19 @@ TEST(Wheel, StopsWhereItIsOrOnAnEdgeOfTheSector) {
 }
 
 TEST_F(RouletteJourney, EveryPrizeEndsUnderThePointer) {
-    EnterLobby();
     for (int index = 1; index < kFirstStampRow; ++index) {
+        SCOPED_TRACE(index);
+        prepare = [index] { support::OverrideTable("AttendanceInfo", UniqueAmounts(index)); };
+        EnterLobby(WithSpinsLeft(kSpinsADay));
         OpenRoulette();
-        popup->_testRouletIndex = index;
-        popup->TestRoulet();
-        StepUntil([this] { return popup->_ruletStarSkeleton->Current() == "result"; });
-        EXPECT_EQ(RowUnderPointer().Index, index);
-        EXPECT_EQ(AmountUnderPointer(), std::to_string(Table()[index - 1].rewardValue));
-        popup->Owner().DestroyNow();
+        Click(kSpin);
+        FinishTurn();
+        EXPECT_EQ(PrizeUnderPointer(), index);
     }
 }
 
 TEST_F(RouletteJourney, ADayOfSpinsPaysWhatItShowsAndKeepsItsLimits) {
+    prepare = [] { support::OverrideTable("AttendanceInfo", UniqueAmounts()); };
     EnterLobby([](auto& player) { player.Ap = 50; });
     OpenRoulette();
     EXPECT_TRUE(Shows("Free spin"));
@@ -101,10 +155,9 @@ TEST_F(RouletteJourney, ADayOfSpinsPaysWhatItShowsAndKeepsItsLimits) {
         support::WaitForAds(Game());
         Click(kSpin);
         if (spin > 1) support::WatchAd(Game());
-        StepUntil([this] { return popup->_centerRewardScaleGroup->IsActive(); });
-        before = before + RewardOf(RowUnderPointer()) + RewardOf(Table()[kFirstStampRow + spin - 2]);
-
         // Neither a way out nor another spin, until the stamp is done.
+        StepSeconds(6);
+        before = before + RewardOf(Table()[PrizeUnderPointer() - 1]) + RewardOf(Table()[kFirstStampRow + spin - 2]);
         Game().Back();
         Click(kSpin);
         FinishTurn();
@@ -115,7 +168,7 @@ TEST_F(RouletteJourney, ADayOfSpinsPaysWhatItShowsAndKeepsItsLimits) {
         EXPECT_EQ(Stamps(), spin);
         if (spin > 1) {
             StepSeconds(1.1f);
-            EXPECT_TRUE(Shows("02:")) << "the cool-down began with the spin";
+            EXPECT_TRUE(Shows("02:")) << "the cool-down began with the turn's end";
             Click(kSpin);
             Game().AdvanceClock(180);
             StepSeconds(1.1f);
@@ -127,6 +180,35 @@ TEST_F(RouletteJourney, ADayOfSpinsPaysWhatItShowsAndKeepsItsLimits) {
     Restart();
     EXPECT_EQ(Wallet::Now(), before);
     EXPECT_FALSE(Saved().IsValidAttendenceUse());
+}
+
+// The first count-down that a turn leaves reads the whole wait, from the frame on which it shows: the cool-down of a
+// spin but the day's first on the start button, and the wait for the next day's spins on the home page once the
+// last is used.
+TEST_F(RouletteJourney, AWaitBeginsWholeWhenTheTurnEnds) {
+    const int coolDown = 3 * 60, nextDay = 6 * 3600;
+    const struct {
+        const char* spin;
+        int spinsLeft;
+        int wait;
+        bool oneSpinADay = false;
+    } cases[] = {{"paid", kSpinsADay - 1, coolDown},
+                 {"paid, the day's last", 1, nextDay},
+                 {"free, the day's only", 1, nextDay, true}};
+    for (const auto& [spin, spinsLeft, wait, oneSpinADay] : cases) {
+        SCOPED_TRACE(spin);
+        prepare = [oneSpinADay] {
+            if (oneSpinADay) support::OverrideKeyValue("ROULETTET_DAYLIMIT_COUNT", 1);
+        };
+        EnterLobby(WithSpinsLeft(spinsLeft));
+        OpenRoulette();
+        Click(kSpin);
+        if (!oneSpinADay) support::WatchAd(Game());
+        const auto countDown = [this, wait] { return wait == coolDown ? ButtonCountDown() : HomeCountDown(); };
+        StepUntil([&] { return countDown().has_value(); });
+        EXPECT_LE(*countDown(), wait);
+        EXPECT_GE(*countDown(), wait - 1);
+    }
 }
 
 // Each prize is 100 gold. The first two boxes of the board give 30 gold and 3 AP.

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "base/random.h"
+#include "support/driving/number_list.h"
 #include "support/fixtures/engine_test.h"
-#include "support/surroundings/number_list.h"
 
 namespace {
 

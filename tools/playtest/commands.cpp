@@ -35,10 +35,13 @@ void Look(Driver&, Reply& reply) {
     reply["popups"] = ShownPopups();
     for (const char* list : {"texts", "buttons", "tiles"}) reply[list] = Reply::array();
     for (const auto& shown : ShownTexts()) {
-        reply["texts"].push_back({{"text", shown.text}, {"rect", RectToJson(shown.rect)}, {"clipped", shown.clipped}});
+        reply["texts"].push_back({{"text", shown.text},
+                                  {"rect", RectToJson(shown.rect)},
+                                  {"clipped", shown.clipped},
+                                  {"scrolls", shown.scrolls}});
     }
-    for (const auto& [name, rect] : ShownButtons())
-        reply["buttons"].push_back({{"name", name}, {"rect", RectToJson(rect)}});
+    for (const auto& [name, rect, scrolls] : ShownButtons())
+        reply["buttons"].push_back({{"name", name}, {"rect", RectToJson(rect)}, {"scrolls", scrolls}});
     for (const auto& [type, lane, rect, valid] : ShownTiles()) {
         reply["tiles"].push_back({{"type", type}, {"lane", lane}, {"rect", RectToJson(rect)}, {"valid", valid}});
     }

@@ -10,6 +10,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/control.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/scroll_view.h"
 #include "frame/scenes/scene_base.h"
 #include "play/mode/guitar_game_mode.h"
 #include "play/mode/lane_keys.h"
@@ -51,7 +52,7 @@ std::vector<ShownText> ShownTexts() {
         const auto common = placed.graphic.As<SW::UI::CommonText>();
         const bool clipped = text->IsClipped() || (common && common->IsCutShort());
         texts.push_back({text->GetText(), FromTopLeft(placed.ScreenRect()), clipped, text->LacksGlyphs(),
-                         text->style.size, text->FittedSize()});
+                         text->style.size, text->FittedSize(), engine::IsScrolled(text->Owner()), placed.graphic});
     }
     return texts;
 }
@@ -60,7 +61,9 @@ std::vector<ShownButton> ShownButtons() {
     std::vector<ShownButton> buttons;
     for (const auto& control : engine::SceneRoot().GetAllInChildren<engine::Control>()) {
         const base::Rect rect = engine::ScreenRect(control->Owner());
-        if (IsReachedAt(*control, rect.Center())) buttons.push_back({control->HandlerName(), FromTopLeft(rect)});
+        if (IsReachedAt(*control, rect.Center())) {
+            buttons.push_back({control->HandlerName(), FromTopLeft(rect), engine::IsScrolled(control->Owner())});
+        }
     }
     std::ranges::sort(buttons, {}, [](const ShownButton& button) {
         return std::pair(std::round(button.rect.Center().y), button.rect.Center().x);

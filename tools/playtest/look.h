@@ -6,6 +6,7 @@
 
 #include "base/maths.h"
 #include "base/ref.h"
+#include "engine/draw/meshes/graphic.h"
 
 namespace SW::Mode::Guitar {
 class GuitarGameMode;
@@ -21,12 +22,16 @@ struct ShownText {
     bool lacksGlyphs = false;
     // In pixels: as its style asks, and after shrinking to fit.
     float fullSize = 0, fittedSize = 0;
+    // It is on a row of a list, and moves as the list scrolls.
+    bool scrolls = false;
+    base::Ref<engine::Graphic> graphic;
 };
 
 struct ShownButton {
     // Its handler, as "Class::Method".
     std::string name;
     base::Rect rect;
+    bool scrolls = false;
 };
 
 struct ShownTile {

@@ -24,12 +24,10 @@ float HeightOf(int pitch) {
     return static_cast<float>(std::max(pitch - kLowestMelodyPitch, 0)) / (kHighestMelodyPitch - kLowestMelodyPitch);
 }
 
-// The game never damps a note, so each rings as its instrument does and is faded out only once the longest tile that
-// holds it has ended, and before it blurs the harmony that follows.
-float RingingSeconds(int pitch) {
-    return std::lerp(3.0f, 2.2f, HeightOf(pitch));
-}
-constexpr double kFadeSeconds = 0.4;
+// The game never damps a note, so each rings as its instrument does until the longest tile that holds it has ended,
+// and then fades out before it blurs the harmony that follows.
+constexpr double kRingingSeconds = 2.1;
+constexpr double kFadeSeconds = 0.3;
 
 // Left to the sound font, the bass would ring on far above the melody, and neighbouring notes would differ.
 float EarlyFallDb(int pitch) {
@@ -70,12 +68,11 @@ Take RenderSample(Synthesiser& synthesiser, const SW::SampleInfo& sample) {
     };
     // The notes below the melody's range have too little fundamental to be tuned by it.
     const double sharp = sample.pitch < kLowestMelodyPitch ? 0 : CentsSharp(play(0, kTuningSeconds), sample.pitch);
-    const double seconds = RingingSeconds(sample.pitch);
 
-    Take take = play(-sharp, seconds + kSpareSeconds);
+    Take take = play(-sharp, kRingingSeconds + kSpareSeconds);
     TrimToAttack(take);
     ShapeDecay(take, EarlyFallDb(sample.pitch));
-    FadeOutAt(take, seconds, kFadeSeconds);
+    FadeOutAt(take, kRingingSeconds, kFadeSeconds);
     Normalise(take, kSampleLevelDb, kSamplePeak);
     return take;
 }

@@ -145,6 +145,15 @@ void ScrollView::OnLateFrame() {
     if (isNews) changed(NormalizedPosition());
 }
 
+bool IsScrolled(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent().Get()) {
+        const Ref<ScrollView> view = at->GetInParents<ScrollView>();
+        if (!view) return false;
+        if (view->content.Get() == at) return true;
+    }
+    return false;
+}
+
 void ScrollView::OnDisable() {
     _dragger = {};
     _reported.reset();

@@ -70,4 +70,7 @@ private:
     std::optional<Travel> _reported;
 };
 
+// Whether the object moves with the content of a scroll view, as the rows of a list do.
+bool IsScrolled(const Object& object);
+
 }  // namespace engine

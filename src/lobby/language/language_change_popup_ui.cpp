@@ -50,7 +50,9 @@ void LanguageChangePopupUI::OnClickConfirm() {
 }
 
 void LanguageChangePopupUI::Close() {
-    Hide(_isChange ? Action(ReloadLobby) : Action());
+    if (!_isChange) return Hide();
+    HideIntoFade();
+    ReloadLobby();
 }
 
 }  // namespace SW

@@ -12,6 +12,8 @@ using namespace ui;
 
 constexpr float kMedalY = 250;
 constexpr float kChoiceWidth = 460;
+// The lowest choice leaves room beneath it for a toast.
+constexpr float kChoiceFoot = 120;
 constexpr float kRowWidth = 672;
 // Just off the right edge.
 constexpr float kRowStartX = 720;
@@ -58,10 +60,10 @@ void AddRewardPage(LevelUpPopupUI& popup, Node panel) {
     popup._ap = RewardCard(cards, art::kHeart, popup._myAP);
     Put(popup._rewardGroup, AtCentre(0, kMedalY), Confetti());
     popup._adButton =
-        ObjectOf(Put(panel, AtBottom(210),
+        ObjectOf(Put(panel, AtBottom(240),
                      RewardButton("REWARD_DOUBLE", BIND(popup, LevelUpPopupUI::OnClickAD), {.width = kChoiceWidth})));
     popup._closeButton = ObjectOf(
-        Put(panel, AtBottom(90),
+        Put(panel, AtBottom(kChoiceFoot),
             PrimaryButton("REWARD_COLLECT", BIND(popup, LevelUpPopupUI::OnClickClose), {.width = kChoiceWidth})));
 }
 
@@ -72,7 +74,7 @@ void AddNewMusicPage(LevelUpPopupUI& popup, Node panel) {
     popup._musicListParent = Column(page, AtCentre(0, -180), {.gap = 14, .align = align::kTop, .height = 470}).object;
     popup._musicItemTemplate = engine::TemplateOf(BuildNewMusicRow);
     popup._nextButton = ObjectOf(
-        Put(page, AtBottom(90),
+        Put(page, AtBottom(kChoiceFoot),
             SecondaryButton("REWARD_CONTINUE", BIND(popup, LevelUpPopupUI::OnClickNext), {.width = kChoiceWidth})));
 }
 

@@ -2,7 +2,6 @@
 
 #include "lobby/navigation/bottom_menu.h"
 #include "ui/layout/layout.h"
-#include "ui/message/toast_floor.h"
 
 namespace SW {
 namespace {
@@ -37,7 +36,6 @@ Ref<Object> TabLook(Node parent, const BottomTab& tab, bool selected) {
 Ref<BottomMenu> BuildBottomMenu(Ref<Object> canvas) {
     const ImageRef bar = Put(canvas, AtBottom().Sized(0, theme::kBottomBarHeight), Blocker(theme::kInk));
     auto& menu = Named("BottomMenu", bar)->Owner().Add<BottomMenu>();
-    bar->Owner().Add<ToastFloor>();
     const Row tabs(bar, {.gap = 0});
     menu._enableShopGroup = tabs.object;
     for (const BottomTab& tab : kBottomTabs) {

@@ -69,14 +69,14 @@ void AddPushSection(OptionMenuItem& page, const Column& sections) {
 
 Ref<OptionMenuItem> BuildOptionPage(Ref<Object> pages) {
     const auto [page, content] = LobbyPage<OptionMenuItem>(pages);
-    const Column sections(content, {.gap = 14, .padding = All(theme::kMargin), .align = align::kTop});
+    const Column sections(content, {.gap = 8, .padding = All(theme::kMargin), .align = align::kTop});
     AddGameSection(*page, sections);
     AddPushSection(*page, sections);
     const Column help = AddSection(sections, "OPTION_SECTION_HELP");
     AddChevron(
         AddOptionRow(help, icon::kMail, "OPTION_SUPPORT", BIND(page, OptionMenuItem::OnClickBtn_CustomerCenter)).row);
 
-    sections.Add(Spacer());
+    // The foot of the page is left free for toasts.
     const Column about(sections, {.gap = 2});
     page->_playerIdText = about.Add(Label("", theme::kDetail));
     page->_versionText = about.Add(Label("", theme::kSmall));

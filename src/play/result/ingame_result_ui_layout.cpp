@@ -16,9 +16,10 @@ using namespace ui;
 // From the top of the screen.
 constexpr float kRankTop = 270;
 constexpr float kCardTop = 540;
-constexpr float kIconsTop = 976;
+constexpr float kIconsTop = 956;
 
-constexpr float kWaysBottom = 72;
+// Leaves room beneath the ways on for a toast.
+constexpr float kWaysBottom = 124;
 constexpr Vec2 kRankSize{480, 240};
 constexpr float kRoundButton = 80;
 

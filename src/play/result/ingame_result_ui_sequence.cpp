@@ -154,7 +154,9 @@ void IngameResultUI::ShowBonusGold() const {
     _bonusRewardText->SetText(base::Format("X {0}", _getClearBonusGold));
 }
 
+// It fades as it goes, so the best score beneath comes up whole.
 void IngameResultUI::DismissBonusGold() const {
+    tween::FadeGroup(_bonusRewardGroup, 0, _bonusRewardDisappearTime).With(_bonusRewardDisappearTweenType);
     tween::MoveLocal(_bonusRewardGroup, _bonusRewardDisappearPosition, _bonusRewardDisappearTime)
         .With(_bonusRewardDisappearTweenType)
         .Then(BIND(_bonusRewardGroup, Object::SetActive, false));

@@ -59,7 +59,8 @@ Row OfferContent(Node row) {
 void AddBonusGold(IngameResultUI& result, Node slot) {
     const Ref<Object> row = result._bonusRewardGroup = Hidden(OfferRow(slot));
     row->Add<engine::CanvasGroup>();
-    result._bonusRewardDisappearPosition = {kCardSize.x, 0, 0};
+    // Only as far as the card's edge, which would cut it square.
+    result._bonusRewardDisappearPosition = {kOfferInset, 0, 0};
     const Ref<Object> amount = result._bonusRewardScaleGroup = Put(row, AtLeft(14), Box(300, kOfferHeight));
     Put(amount, AtLeft(), Figure("result/bonus_gold", Vec2(72), "idle"));
     result._bonusRewardText = Put(amount, AtLeft(84), Label("", theme::kTitle.Left()));

@@ -1,10 +1,13 @@
 #include "ui/message/instance_message.h"
 
+#include <algorithm>
+
 #include "base/text/strings.h"
 #include "engine/draw/canvas/draw_list.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout_group.h"
 #include "frame/utility/wait_second.h"
-#include "ui/message/toast_floor.h"
+#include "ui/message/toast_place.h"
 
 namespace SW {
 
@@ -27,15 +30,32 @@ void InstanceMessage::StartInstanceMessage() {
     _isMessage = true;
     _messageText->SetText(base::Replace(_instanceMessageQueue.front(), "\\n", "\n"));
     _instanceMessageQueue.pop_front();
-    StandOnTheFloor();
+    StandClear();
     StartRoutine(InstanceMessageAnimation());
 }
 
-// The screens leave the foot free of what a player reads, but for a bar there, which the toast then stands on.
-void InstanceMessage::StandOnTheFloor() {
-    const Ref<ToastFloor> floor = engine::SceneRoot().GetInChildren<ToastFloor>();
-    const base::Rect bar = floor ? engine::ScreenRect(floor->Owner()) : base::Rect{};
-    _uiGroup->placement.position.y = bar.y + bar.height + _floorGap;
+void InstanceMessage::OnLateFrame() {
+    if (_isMessage && Covers(WhatAToastMustLeaveFree(Owner()))) StandClear();
+}
+
+// As low as it can stand without covering what the screen shows, which may since have changed.
+void InstanceMessage::StandClear() {
+    if (const auto layout = _uiGroup->Get<engine::LayoutGroup>()) layout->Arrange();
+    const base::Rect unfolded = UnfoldedRect();
+    _uiGroup->placement.position.y =
+        LowestFreeBottom(WhatAToastMustLeaveFree(Owner()), unfolded, unfolded.height, _clearance);
+}
+
+bool InstanceMessage::Covers(const std::vector<base::Rect>& taken) const {
+    const base::Rect unfolded = UnfoldedRect();
+    return std::ranges::any_of(taken, [&unfolded](const base::Rect& rect) { return rect.Overlaps(unfolded); });
+}
+
+// Its bottom edge stays where it is as it unfolds.
+base::Rect InstanceMessage::UnfoldedRect() const {
+    base::Rect rect = engine::ScreenRect(*_uiGroup);
+    rect.height = _uiGroup->LocalRect().height;
+    return rect;
 }
 
 Routine InstanceMessage::InstanceMessageAnimation() {

@@ -19,6 +19,7 @@ public:
     void UpdateFont() override;
 
     void OnFirstFrame() override;
+    void OnLateFrame() override;
 
     Ref<Object> _uiGroup;
     std::vector<Ref<engine::Graphic>> _alphaObjectList;
@@ -26,14 +27,16 @@ public:
     float _appearTime = 0.2f;
     float _waitTime = 1.8f;
     float _disAppearTime = 0.2f;
-    // Between the toast and the foot of the screen, or the bar that stands there.
-    float _floorGap = 0;
+    // Between the toast and the foot of the screen, or what it stands over.
+    float _clearance = 0;
     engine::Ease _appearTweenType = engine::Ease::Linear;
     engine::Ease _disAppearTweenType = engine::Ease::Linear;
 
 private:
     void StartInstanceMessage();
-    void StandOnTheFloor();
+    void StandClear();
+    bool Covers(const std::vector<base::Rect>& taken) const;
+    base::Rect UnfoldedRect() const;
     Routine InstanceMessageAnimation();
     void Unfold(float amount);
 

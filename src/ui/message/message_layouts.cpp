@@ -33,9 +33,9 @@ void BuildMessageBox() {
 void BuildToast() {
     const Ref<Object> canvas = ScreenCanvas("Toast", theme::kToastOrder);
     auto& toast = canvas->Add<SW::InstanceMessage>();
-    // At the foot of the screen, below the buttons and far from the titles and close buttons. It grows upwards.
-    toast._floorGap = theme::kSmallGap;
-    const Column bubble(canvas, AtBottom(toast._floorGap), {.padding = Sides(36, theme::kSmallGap), .width = 680});
+    // Low on the screen, over nothing that a player reads or presses there. It grows upwards.
+    toast._clearance = theme::kSmallGap;
+    const Column bubble(canvas, AtBottom(toast._clearance), {.padding = Sides(36, theme::kSmallGap), .width = 680});
     const ImageRef rim = CardBehind(bubble, {.color = theme::kViolet, .radius = theme::kPanelRadius, .lift = 0});
     const ImageRef face = Put(rim, Stretch(3), Rounded(theme::kInk, theme::kPanelRadius - 3));
     toast._uiGroup = Hidden(bubble.object);

@@ -27,6 +27,14 @@ void Popup::HideAtOnce() {
     Retire();
 }
 
+void Popup::HideIntoFade() {
+    if (!_isShown) return;
+    _isShown = false;
+    RemovePopUpIInterface();
+    _transition.Cancel();
+    _mainUIGroup->SetActive(false);
+}
+
 void Popup::Show(Action opened) {
     Enter();
     _transition =

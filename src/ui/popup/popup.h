@@ -37,6 +37,9 @@ protected:
     // Leaves the stack and tweens shut. It does nothing unless the popup is shown.
     void Hide(Action closed = {});
     void HideAtOnce();
+    // Leaves the stack and takes the panel away at once, but keeps the dim up for the fade to dark that is to follow,
+    // so that the page does not light up first. The popup goes with the scene.
+    void HideIntoFade();
 
 private:
     void Enter();

@@ -83,7 +83,7 @@ TEST_P(InstrumentSamples, AreInTunePromptEvenUnclippedAndDieAway) {
         if (pitch < 36) continue;
         EXPECT_NEAR(DecibelsOf(sample.First(0.15f)), -22.5, 3);
         // Long enough for the longest tile that holds it.
-        EXPECT_GE(sample.samples.size(), 2.2f * sample.perSecond);
+        EXPECT_GE(sample.samples.size(), 2.1f * sample.perSecond);
         EXPECT_LE(std::abs(CentsOff(sample, pitch)), 15);
     }
 }

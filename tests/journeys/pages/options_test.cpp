@@ -57,7 +57,8 @@ float Brightness() {
     return static_cast<float>(sum / (3.0 * 255 * static_cast<double>(shot.pixels.size())));
 }
 
-// Each scene fades in and out over some frames; none is cut off half-lit.
+// Each scene fades in and out over some frames; none is cut off half-lit, and the page does not light up as the popup
+// goes before it has gone dark.
 TEST_F(OptionsPage, ALanguageChangeDarkensAndLightensTheScreenOnlyByFades) {
     StartOn(SW::BottomMenuType::BM_Option);
     ChooseLanguage(LanguageType::German);
@@ -80,6 +81,11 @@ TEST_F(OptionsPage, ALanguageChangeDarkensAndLightensTheScreenOnlyByFades) {
     for (const float frame : frames) figures += fmt::format(" {:.3f}", frame);
     for (std::size_t frame = 1; frame < frames.size(); ++frame) {
         EXPECT_LT(frames[frame - 1] - frames[frame], 1.5f * fadeStep) << "frame " << frame << " of" << figures;
+    }
+    const auto dark = std::ranges::min_element(frames) - frames.begin();
+    for (std::ptrdiff_t frame = 1; frame < dark; ++frame) {
+        EXPECT_LT(frames[frame] - frames[frame - 1], 0.5f * fadeStep)
+            << "lighter at frame " << frame << " of" << figures;
     }
 }
 

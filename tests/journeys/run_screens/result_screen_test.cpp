@@ -3,6 +3,7 @@
 #include "data/lookups/player_level_utility.h"
 #include "engine/core/build.h"
 #include "engine/core/service.h"
+#include "engine/draw/canvas/canvas.h"
 #include "engine/draw/canvas/draw_list.h"
 #include "engine/draw/screen/screen.h"
 #include "journeys/run_screens/run_screens_fixture.h"
@@ -356,6 +357,29 @@ TEST_F(ResultScreen, TheCardNeverShowsAnEmptyBestAndTheExperienceRisesFromItsBar
     const base::Rect bar = OnScreen(Screen()._myLevels.front()->_gaugeImg->Owner());
     EXPECT_NEAR(gain->rect.Center().y, bar.Center().y, gain->rect.height / 2) << "beside the bar, not the score above";
     EXPECT_GE(gain->rect.x, bar.x + bar.width) << "not over the bar";
+}
+
+TEST_F(ResultScreen, TheGoldRowFadesAwayInsideTheCardAndUncoversTheWholeBestScore) {
+    Begin();
+    ClearSong();
+    Click("IngameResultUI::OnClickClearBonusAdClose");
+    const Ref<Object> row = Screen()._bonusRewardGroup;
+    const base::Rect slot = OnScreen(*row->Parent());
+    const auto texts = playtest::ShownTexts();
+    const auto label = std::ranges::find(texts, "Best score", &playtest::ShownText::text);
+    ASSERT_NE(label, texts.end());
+    const auto hides = [row](const base::Rect& text) {
+        const base::Rect place = OnScreen(*row);
+        return row->IsActive() && row->Get<engine::CanvasGroup>()->alpha >= 1 && place.Intersection(text) == text;
+    };
+    while (row->IsActive()) {
+        ASSERT_LT(Game().Frame(), 20'000) << "the gold row stayed";
+        const base::Rect place = OnScreen(*row);
+        EXPECT_EQ(slot.Intersection(place), place) << "cut at the card's edge at frame " << Game().Frame();
+        EXPECT_EQ(hides(label->rect), hides(OnScreen(Screen()._bestScoreText->Owner())))
+            << "the best score in part at frame " << Game().Frame();
+        Step();
+    }
 }
 
 }  // namespace

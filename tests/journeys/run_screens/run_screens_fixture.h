@@ -29,11 +29,18 @@ protected:
 
     // The player is at the start of level 2, and stands in the lobby.
     void Begin(const PlayerEdit& edit = [](auto&) {}) {
+        Launch(edit);
+        ShortenSongs();
+    }
+    // As Begin, but the game has only just started.
+    void Launch(const PlayerEdit& edit = [](auto&) {}) {
         setup.options.network = platform::NetworkMode::On;
         StartWithPlayer([edit](auto& player) {
             player.Level = 2;
             edit(player);
         });
+    }
+    void ShortenSongs() {
         for (const int song : {kTutorialSong, kSong, kSong + 1}) {
             ReplaceChart(song, ChartOf("1 2 | 3 4 | 1 2"));
             SongRow(song).BonusTiles = 4;

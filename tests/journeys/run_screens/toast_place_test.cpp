@@ -1,8 +1,14 @@
-// Where a toast shows on the screens that raise one: over no title, and over no button that can be pressed.
-#include <fmt/format.h>
+// A toast over every screen that can raise one covers none of its texts and buttons, but for the rows of a list, which
+// scroll on under it. With STRUMWELL_TOAST_SHOTS=FOLDER it also takes a picture of each screen with its toast.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
 
 #include "engine/draw/canvas/draw_list.h"
 #include "engine/draw/screen/screen.h"
+#include "frame/scenes/scene_base.h"
 #include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/navigation/bottom_menu.h"
 #include "ui/message/instance_message.h"
@@ -13,61 +19,107 @@ namespace {
 
 class ToastPlace : public RunScreensTest {
 protected:
-    // Raises the longest of the toasts that these screens raise, once the one before has gone.
-    void ExpectUncovered(std::string_view title) {
-        const Ref<Object> bubble = Find<SW::InstanceMessage>()->_uiGroup;
-        StepUntil([bubble] { return !bubble->IsActive(); });
-        const auto texts = playtest::ShownTexts();
-        const auto buttons = playtest::ShownButtons();
-        const auto shown = std::ranges::find(texts, title, &playtest::ShownText::text);
-        ASSERT_NE(shown, texts.end()) << title;
-        SWUtility::InstanceMessageUtility::Toast("OFFLINE_MSG_02");
-        StepSeconds(0.5f);
-        base::Rect toast = engine::ScreenRect(*bubble);
-        toast.y = engine::screen::kHeight - toast.y - toast.height;
-        EXPECT_FALSE(shown->rect.Overlaps(toast)) << title << Between(shown->rect, toast);
-        // And so their captions, which lie inside them.
-        for (const playtest::ShownButton& button : buttons) {
-            EXPECT_FALSE(button.rect.Overlaps(toast)) << title << ": " << button.name << Between(button.rect, toast);
+    // Raises the tallest of the game's toasts once the one before has gone, and follows it frame by frame until it
+    // has gone too; `step` moves the game on a frame.
+    void ExpectUncovered(const std::string& screen, const std::function<void()>& step = {}) {
+        const auto toast = SW::InstanceMessage::Instance();
+        const Ref<Object> bubble = toast->_uiGroup;
+        const std::function<void()> next = step ? step : [this] { Step(); };
+        while (bubble->IsActive()) next();
+        SWUtility::InstanceMessageUtility::Toast("SAVE_FAILED_NOT_WRITABLE_MSG");
+        while (!bubble->IsActive()) next();
+
+        std::set<std::string> covered;
+        for (int frame = 0; bubble->IsActive(); ++frame) {
+            const base::Rect place = FromTopLeft(engine::ScreenRect(*bubble));
+            for (const playtest::ShownText& text : playtest::ShownTexts()) {
+                const bool isOwn = text.text == toast->_messageText->GetText();
+                const bool isRead = !text.scrolls && !BehindThePopup(*text.graphic);
+                if (!isOwn && isRead && text.rect.Overlaps(place)) covered.insert('"' + text.text + '"');
+            }
+            for (const playtest::ShownButton& button : playtest::ShownButtons()) {
+                if (!button.scrolls && button.rect.Overlaps(place)) covered.insert(button.name);
+            }
+            if (frame == kFullyGrown) TakePicture(screen);
+            next();
         }
+        EXPECT_THAT(covered, IsEmpty()) << "on " << screen;
     }
 
 private:
-    static std::string Between(const base::Rect& covered, const base::Rect& toast) {
-        return fmt::format(" from y {} to {}, the toast from {} to {}", covered.y, covered.y + covered.height, toast.y,
-                           toast.y + toast.height);
+    static constexpr int kFullyGrown = 30;
+
+    // Behind the dim of the newest popup, if one is open: the buttons there are out of reach.
+    static bool BehindThePopup(const engine::Graphic& text) {
+        const auto popups = SW::SceneBase::Current()->PopUps();
+        if (popups.empty()) return false;
+        const Object& popup = popups.front().As<engine::Component>()->Owner();
+        for (Ref<Object> at = text.Owner(); at; at = at->Parent()) {
+            if (at.Get() == &popup) return false;
+        }
+        return true;
+    }
+    static base::Rect FromTopLeft(base::Rect rect) {
+        rect.y = engine::screen::kHeight - rect.y - rect.height;
+        return rect;
+    }
+    void TakePicture(const std::string& screen) {
+        if (const char* folder = std::getenv("STRUMWELL_TOAST_SHOTS"))
+            Game().Shot(std::filesystem::path(folder) / (screen + ".png"));
     }
 };
 
-TEST_F(ToastPlace, ItCoversNoTitleAndNoButtonOfTheResultItsPopupsOrTheLobby) {
-    Begin([](auto& player) { player.Exp = player.MaxExp() - 1; });
+TEST_F(ToastPlace, ItCoversNoTextAndNoButtonOnAnyScreen) {
+    Launch([](auto& player) { player.Exp = player.MaxExp() - 1; });
+    StepUntilScene("Title");
+    ExpectUncovered("title");
+
+    AwaitLobby();
+    ShortenSongs();
     WaitForAds(Game());
-    StartRun(kSong);
+    ExpectUncovered("home");
+    Click("MyLevel::OnClickLevel");
+    ExpectUncovered("level popup");
+    Game().Back();
+    for (const auto [page, screen] :
+         {std::pair(SW::BottomMenuType::BM_Music, "music"), std::pair(SW::BottomMenuType::BM_Shop, "shop"),
+          std::pair(SW::BottomMenuType::BM_Option, "options")}) {
+        OpenPage(page);
+        ExpectUncovered(screen);
+    }
+    Click("OptionMenuItem::OnClickChangeLanguage");
+    ExpectUncovered("language popup");
+    Game().Back();
+    Game().Back();
+    ExpectUncovered("message box");
+    Click("MessageBox::ClickCancelBtn");
+
+    OpenSong(Game(), kSong);
+    StepUntilNextPanel();
+    ExpectUncovered("song panel");
+    PickMode();
+    ExpectUncovered("run", [this] {
+        Player().Move();
+        Step();
+    });
     Player().PlayToTheEnd();
+    StepUntilButton("IngameResultUI::OnClickClearBonusAdClose");
+    ExpectUncovered("gold offer");
     Click("IngameResultUI::OnClickClearBonusAdClose");
+    StepUntilButton("RateAppPopupUI::OnClickClose");
+    ExpectUncovered("rating popup");
     Click("RateAppPopupUI::OnClickClose");
     StepUntilButton("LevelUpPopupUI::OnClickClose");
-    ExpectUncovered("Level up!");
+    ExpectUncovered("level up");
     Click("LevelUpPopupUI::OnClickClose");
     StepUntilButton("LevelUpPopupUI::OnClickNext");
-    ExpectUncovered("New songs unlocked!");
+    ExpectUncovered("new songs");
     Click("LevelUpPopupUI::OnClickNext");
     StepUntilButton("IngameResultUI::OnClickFreeAdReward");
-    ExpectUncovered(SongRow(kSong).Title());
-
+    ExpectUncovered("result");
     Click("IngameResultUI::OnClickMusicRanking");
     StepUntilButton("MusicRankingPop::OnClickClose");
-    ExpectUncovered("Ranking");
-    Click("MusicRankingPop::OnClickClose");
-
-    Click(kToLobby);
-    AwaitLobby();
-    ExpectUncovered("Notice");
-    Click("MessageBox::ClickCancelBtn");
-    OpenPage(SW::BottomMenuType::BM_Shop);
-    ExpectUncovered("Daily gifts");
-    Click("MyLevel::OnClickLevel");
-    ExpectUncovered("Your level");
+    ExpectUncovered("ranking");
 }
 
 }  // namespace

@@ -64,10 +64,10 @@ private:
 
 TEST_F(PlaytestCommands, LookListsWhatCanBeSeenAndReachedInReadingOrder) {
     EXPECT_EQ(Run("look"), json::parse(R"({"ok": true, "frame": 0, "scene": "Buttons", "popups": [], "tiles": [],
-        "texts": [{"text": "Hello", "rect": [260, 390, 200, 100], "clipped": false}],
-        "buttons": [{"name": "Panel::OnPress", "rect": [110, 190, 200, 100]},
-                    {"name": "Panel::OnPress", "rect": [410, 190, 200, 100]},
-                    {"name": "Panel::OnLeave", "rect": [260, 990, 200, 100]}]})"));
+        "texts": [{"text": "Hello", "rect": [260, 390, 200, 100], "clipped": false, "scrolls": false}],
+        "buttons": [{"name": "Panel::OnPress", "rect": [110, 190, 200, 100], "scrolls": false},
+                    {"name": "Panel::OnPress", "rect": [410, 190, 200, 100], "scrolls": false},
+                    {"name": "Panel::OnLeave", "rect": [260, 990, 200, 100], "scrolls": false}]})"));
 }
 
 // Where the game itself ends a text with dots, some of it is not shown.

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "platform/host/headless_host.h"
 #include "support/allocation_counter.h"
-#include "support/surroundings/number_list.h"
+#include "support/driving/number_list.h"
 #include "support/surroundings/temp_folder.h"
 
 namespace {

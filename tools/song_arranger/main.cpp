@@ -1,5 +1,6 @@
-// song_arranger IN.mid MARKED.mid
-// Takes what abc2midi made of a song. MARKED.mid adds the lane, start and event marks that midi2chart reads.
+// song_arranger IN.mid MARKED.mid SAMPLES
+// Takes what abc2midi made of a song. MARKED.mid adds the lane, start and event marks that midi2chart reads. SAMPLES
+// is the folder of the instruments' sample folders, against which the notes that make a tap heard are voiced.
 
 #include <cstdio>
 
@@ -21,6 +22,11 @@ constexpr int kLeadInTicks = 720;
 constexpr int kEventChannel = 1;
 // The converter gives a mark of this velocity a sample that exists.
 constexpr int kMarkVelocity = 88;
+constexpr int kPianoProgram = 0;
+
+std::filesystem::path InstrumentFolder(const std::filesystem::path& samples, const Score& score) {
+    return samples / (score.program == kPianoProgram ? "Piano" : "ClassicGuitar");
+}
 
 std::vector<Note> Music(const Score& score) {
     std::vector<Note> notes = score.accompaniment;
@@ -53,14 +59,15 @@ std::vector<Note> MusicWithMarks(const Score& score, const std::vector<Row>& row
 }  // namespace songs
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fmt::print(stderr, "Usage: song_arranger IN.mid MARKED.mid\n");
+    if (argc != 4) {
+        fmt::print(stderr, "Usage: song_arranger IN.mid MARKED.mid SAMPLES\n");
         return 2;
     }
     try {
         songs::Score score = songs::ReadScore(argv[1]);
         const std::vector<songs::Row> rows = songs::LayTiles(score);
-        songs::AccentAccompanimentTaps(score, rows);
+        songs::SampleLevels levels(songs::InstrumentFolder(argv[3], score));
+        songs::AccentAccompanimentTaps(score, rows, levels);
         base::ReplaceFile(
             argv[2], songs::WriteMidi(songs::MusicWithMarks(score, rows), score.microsecondsPerQuarter, score.program));
     } catch (const std::exception& error) {

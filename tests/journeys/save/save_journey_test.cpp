@@ -144,15 +144,23 @@ TEST_F(SaveJourney, APipeOrAHugeFileAtTheNameOfTheSaveOrThePreferencesDoesNotHol
     EXPECT_FALSE(fs::exists(preferences.string() + ".damaged"));
 }
 
+// Linked to a player's folder: one of the game's own folders, and the one that holds another of them.
 TEST_F(SaveJourney, TheStartFollowsNoLinkOutOfTheGamesOwnFolders) {
-    const support::TempFolder players;
+    const support::TempFolder bundle, data;
     const std::vector<std::string> theirs = {"photo.jpg", "photo.jpg.20240101.tmp", "thesis.tex",
                                              "thesis.tex.0123456789abcdef.tmp"};
-    for (const auto& name : theirs) base::ReplaceFile(players / name, "theirs");
-    std::filesystem::create_directory_symlink(players.Path(), dataFolder / "Bundle");
+    for (const auto& name : theirs) {
+        base::ReplaceFile(bundle / name, "theirs");
+        base::ReplaceFile(data / "Test" / name, "theirs");
+    }
+    std::filesystem::create_directory_symlink(bundle.Path(), dataFolder / "Bundle");
+    std::filesystem::create_directory_symlink(data.Path(), dataFolder / "Data");
     StartWithPlayer();
     StepUntilScene("Lobby");
-    for (const auto& name : theirs) EXPECT_EQ(base::ReadFile(players / name), "theirs") << name;
+    for (const auto& name : theirs) {
+        EXPECT_EQ(base::ReadFile(bundle / name), "theirs") << name;
+        EXPECT_EQ(base::ReadFile(data / "Test" / name), "theirs") << "Test/" << name;
+    }
 }
 
 // A shared cloud folder may lie outside the data folder; only what was written aside for the backup goes, and only

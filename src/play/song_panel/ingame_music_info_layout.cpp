@@ -14,7 +14,8 @@ namespace {
 using namespace ui;
 
 constexpr float kPanelWidth = 620;
-constexpr float kModesTop = 580;
+constexpr float kCardTop = 140;
+constexpr float kModesTop = 560;
 constexpr Vec2 kModeSize{298, 330};
 // From the screen's middle to that of a mode's card.
 constexpr float kModeOffset = (kPanelWidth - kModeSize.x) / 2;
@@ -25,7 +26,7 @@ constexpr std::array kLaneKeys{"D", "F", "J", "K"};
 
 void AddSongCard(IngameMusicInfo& panel) {
     const CardParts card =
-        Put(panel._musicInfoGroup, AtTop(160), Card({kPanelWidth, 380, theme::kCream, theme::kPanelRadius, 1}));
+        Put(panel._musicInfoGroup, AtTop(kCardTop), Card({kPanelWidth, 380, theme::kCream, theme::kPanelRadius, 1}));
     panel._musicInfoAppearDisappear = SlidingIn(card, {0, 600}, kSlideSeconds);
     const Column body(card, {.gap = theme::kSmallGap, .padding = {40, 40, 40, 20}});
     panel._titleText = body.Add(Label("", theme::kTitle));
@@ -102,11 +103,12 @@ Ref<Object> TouchToPlay(IngameMusicInfo& panel) {
     return Hidden(area);
 }
 
-// Each key stands in its lane.
+// Each key stands in its lane. Beneath them is room for a two-line toast.
 void AddLaneKeys(Node screen) {
-    constexpr float kKeySize = 84, kLaneWidth = 180;
-    Put(screen, AtBottom(156).Inset(50), LocalisedLabel("PANEL_LANE_KEYS", theme::kDetail.OnDark()));
-    const Row keys(screen, AtBottom(52), {.gap = kLaneWidth - kKeySize, .height = kKeySize});
+    constexpr float kKeySize = 84, kLaneWidth = 180, kKeysBottom = 128;
+    Put(screen, AtBottom(kKeysBottom + kKeySize + 20).Inset(50),
+        LocalisedLabel("PANEL_LANE_KEYS", theme::kDetail.OnDark()));
+    const Row keys(screen, AtBottom(kKeysBottom), {.gap = kLaneWidth - kKeySize, .height = kKeySize});
     for (const char* letter : kLaneKeys) {
         const ImageRef side = keys.Add(Sized(kKeySize, kKeySize, Rounded(theme::kViolet, theme::kSmallRadius)));
         const ImageRef top = Put(side, Stretch({0, 0, 0, 8}), Rounded(theme::kCream, theme::kSmallRadius));

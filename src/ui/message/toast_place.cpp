@@ -9,6 +9,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/scroll_view.h"
 #include "frame/scenes/scene_base.h"
+#include "ui/theme/art.h"
 
 namespace SW {
 namespace {
@@ -28,13 +29,20 @@ bool IsBackdrop(const Rect& rect) {
     return rect.width * rect.height >= screen::kWidth * screen::kHeight / 2.0f;
 }
 
+// A picture that says something, as the stars a song has won.
+bool IsIcon(const engine::Sprite& sprite) {
+    // A sprite is named by the last part of its path.
+    return sprite.name.starts_with(ui::icon::kPrefix.substr(ui::icon::kPrefix.rfind('/') + 1));
+}
+
 bool IsReadOrPressed(const engine::Graphic& graphic, const Rect& rect) {
     if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) return !text->GetText().empty();
     const auto* image = dynamic_cast<const engine::Image*>(&graphic);
     const bool isGauge = image && image->mode == engine::Image::Mode::Filled;
+    const bool isIcon = image && image->sprite && IsIcon(*image->sprite);
     // Across the whole screen, as the tabs at the foot of the lobby.
     const bool isBar = rect.width >= screen::kWidth;
-    return isGauge || isBar || graphic.Owner().GetInParents<engine::Control>();
+    return isGauge || isIcon || isBar || graphic.Owner().GetInParents<engine::Control>();
 }
 
 // Absent when none is open.

@@ -1,5 +1,5 @@
-// A toast over every screen that can raise one covers none of its texts and buttons, but for the rows of a list, which
-// scroll on under it. With STRUMWELL_TOAST_SHOTS=FOLDER it also takes a picture of each screen with its toast.
+// A toast over every screen that can raise one covers none of its texts, buttons and icons, but for the rows of a list,
+// which scroll on under it. With STRUMWELL_TOAST_SHOTS=FOLDER it also takes a picture of each screen with its toast.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/draw/canvas/draw_list.h"
+#include "engine/draw/images/image.h"
 #include "engine/draw/screen/screen.h"
+#include "engine/ui/scroll_view.h"
 #include "frame/scenes/scene_base.h"
 #include "journeys/run_screens/run_screens_fixture.h"
 #include "lobby/navigation/bottom_menu.h"
@@ -40,6 +42,9 @@ protected:
             for (const playtest::ShownButton& button : playtest::ShownButtons()) {
                 if (!button.scrolls && button.rect.Overlaps(place)) covered.insert(button.name);
             }
+            for (const engine::PlacedGraphic& icon : ShownIcons()) {
+                if (FromTopLeft(icon.ScreenRect()).Overlaps(place)) covered.insert(icon.graphic->Owner().name);
+            }
             if (frame == kFullyGrown) TakePicture(screen);
             next();
         }
@@ -58,6 +63,17 @@ private:
             if (at.Get() == &popup) return false;
         }
         return true;
+    }
+    // The pictures that say something, as the stars a song has won.
+    static std::vector<engine::PlacedGraphic> ShownIcons() {
+        std::vector<engine::PlacedGraphic> icons;
+        for (const engine::PlacedGraphic& placed : engine::DrawList()) {
+            const auto* image = dynamic_cast<const engine::Image*>(placed.graphic.Get());
+            const bool isIcon = image && image->sprite && image->sprite->name.starts_with("icon_");
+            const bool isRead = !engine::IsScrolled(placed.graphic->Owner()) && !BehindThePopup(*placed.graphic);
+            if (isIcon && placed.IsVisible() && isRead) icons.push_back(placed);
+        }
+        return icons;
     }
     static base::Rect FromTopLeft(base::Rect rect) {
         rect.y = engine::screen::kHeight - rect.y - rect.height;

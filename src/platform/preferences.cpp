@@ -24,7 +24,8 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     try {
         text = base::ReadRegularFile(_file, kLargestFile);
     } catch (const base::RefusedFile& refusal) {
-        base::console::Warning(std::string("The preferences are ignored: ") + refusal.what());
+        _refusal = std::string("The preferences are ignored: ") + refusal.what();
+        base::console::Warning(_refusal);
         return;
     } catch (const std::system_error&) {
         text.emplace();  // unreadable, so set aside as a damaged one is
@@ -32,7 +33,8 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     if (!text) return;
     const auto stored = nlohmann::json::parse(*text, nullptr, false);
     if (!stored.is_object()) {
-        base::console::Warning("The preferences are damaged and have been set aside");
+        _refusal = "The preferences are damaged and have been set aside";
+        base::console::Warning(_refusal);
         base::SetAside(_file);
         return;
     }

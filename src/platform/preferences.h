@@ -31,6 +31,10 @@ public:
     // Writes the file if anything changed. A failure is logged, and the next flush tries again.
     void Flush();
 
+    // Why the file was ignored or set aside when it was read, for the game's log, which opens later; empty when it was
+    // read or missing.
+    const std::string& Refusal() const { return _refusal; }
+
 private:
     using Value = std::variant<std::int64_t, double, std::string>;
     template <class T>
@@ -40,6 +44,7 @@ private:
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
+    std::string _refusal;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "app/start_up/game_manager_wiring.h"
 
+#include <string>
 #include <utility>
 
 #include "data/cloud/cloud_data_manager.h"
@@ -7,8 +8,10 @@
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/tables/csv_data_manager.h"
+#include "engine/application.h"
 #include "engine/core/time.h"
 #include "frame/boot/game_manager.h"
+#include "frame/logging/common_debug.h"
 #include "frame/resources/resource_load.h"
 #include "play/sound/sound_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -20,6 +23,9 @@
 namespace app {
 
 void GameManagerWiring::Boot() {
+    if (const std::string& refusal = engine::application::Preferences().Refusal(); !refusal.empty()) {
+        SW::CommonDebug::LogWarning(refusal);
+    }
     SW::ScreenSetter::Init();
     engine::Global<SW::NetworkReachabilityState>();
     engine::Global<SW::SceneControllManager>();

@@ -5,7 +5,6 @@
 
 #include <sys/stat.h>
 
-#include "base/console.h"
 #include "base/files.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "data/language/language_utility.h"
@@ -131,12 +130,10 @@ TEST_F(SaveJourney, APipeOrAHugeFileAtTheNameOfTheSaveOrThePreferencesDoesNotHol
     };
     for (const auto& [what, plant, logged] : cases) {
         SCOPED_TRACE(what);
-        std::string console;
-        const base::console::Listener listener([&](auto, std::string_view line) { console.append(line) += '\n'; });
         plant();
         Start();
         StepUntilScene("Lobby");
-        EXPECT_THAT(console, testing::HasSubstr(logged));
+        EXPECT_THAT(Log(), testing::HasSubstr(logged));
         Game().Quit();
     }
     EXPECT_TRUE(fs::is_fifo(save.string() + ".damaged"));

@@ -11,6 +11,10 @@ inline void SetUpTheHeap() {
     constexpr int kLargeBlock = 256 * 1024;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // With the threshold set, the allocator hands back any free top of the heap over 128 kB, so a smaller block freed
+    // there, such as a sound file just read, would go back at once and the next be taken afresh a page at a time. It
+    // keeps twice the threshold when it sets the threshold itself.
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
 }
 
 // Hands the holes in the heap back to the system, which the allocator never does by itself. It takes a few

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <system_error>
 
@@ -14,8 +13,6 @@
 
 namespace base {
 namespace {
-
-using OpenFile = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { static_cast<void>(std::fclose(file)); })>;
 
 class Descriptor {
 public:
@@ -60,16 +57,25 @@ std::string ReadAtMost(const Descriptor& open, const std::filesystem::path& file
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    const OpenFile stream(std::fopen(file.c_str(), "rbe"));
-    if (!stream) return std::nullopt;
-    std::string bytes;
-    std::array<char, 16384> chunk{};
-    while (std::feof(stream.get()) == 0) {
-        bytes.append(chunk.data(), std::fread(chunk.data(), 1, chunk.size(), stream.get()));
-        if (std::ferror(stream.get()) != 0) return std::nullopt;
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::uintmax_t maxSize) {
+    const Descriptor open(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat facts{};
+    if (open.Get() < 0 || fstat(open.Get(), &facts) != 0) return std::nullopt;
+    // A byte more than its size, so that a file is read in one call and its end found in the next.
+    std::string bytes(static_cast<std::size_t>(std::clamp<std::uintmax_t>(facts.st_size, 0, maxSize)) + 1, '\0');
+    std::size_t filled = 0;
+    while (filled <= maxSize) {
+        if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t read = ::read(open.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return std::nullopt;
+        if (read == 0) {
+            bytes.resize(filled);
+            return bytes;
+        }
+        filled += static_cast<std::size_t>(read);
     }
-    return bytes;
+    return std::nullopt;
 }
 
 // Not blocking, so that a pipe planted at the name is refused rather than waited on.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,8 +12,9 @@
 
 namespace base {
 
-// The file's bytes; nothing when it is missing or cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+// The file's bytes; nothing when it is missing, cannot be read or is larger than `maxSize`.
+std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                    std::uintmax_t maxSize = std::numeric_limits<std::uintmax_t>::max());
 
 // A file that is there but was not read, with the reason in its text.
 class RefusedFile : public std::runtime_error {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -88,6 +90,25 @@ TEST(WritingAside, OnlyOurOwnLeftoversAreRemoved) {
     }
     RemoveLeftoversOf(anybodys / "y", std::chrono::hours(1));
     EXPECT_EQ(Entries(anybodys.Path()), young) << "another file's leftover, and one that may be under way";
+}
+
+TEST(ReadingFiles, ReadsThemWholeUpToTheLimit) {
+    constexpr std::uintmax_t kLimit = 100'000;
+    const support::TempFolder folder;
+    for (const std::uintmax_t size : {std::uintmax_t{0}, std::uintmax_t{1}, kLimit}) {
+        const std::string bytes(size, 'x');
+        ReplaceFile(folder / "file", bytes);
+        EXPECT_EQ(ReadFile(folder / "file", kLimit), bytes) << size;
+    }
+    ReplaceFile(folder / "over", std::string(kLimit + 1, 'x'));
+    EXPECT_EQ(ReadFile(folder / "over", kLimit), std::nullopt);
+    EXPECT_EQ(ReadFile(folder / "missing"), std::nullopt);
+    EXPECT_EQ(ReadFile(folder.Path()), std::nullopt);
+
+    std::ifstream stream("/proc/self/cmdline");
+    const std::string known{std::istreambuf_iterator<char>(stream), {}};
+    ASSERT_FALSE(known.empty());
+    EXPECT_EQ(ReadFile("/proc/self/cmdline"), known) << "a file whose size is not known ahead";
 }
 
 TEST(ReadingRegularFiles, RefusesLinksPipesFoldersAndLargerFiles) {

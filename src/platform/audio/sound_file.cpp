@@ -4,13 +4,15 @@
 
 #include <sndfile.h>
 
+#include "base/files.h"
+
 namespace platform {
 namespace {
 
-std::optional<Pcm> ReadAndClose(SNDFILE* opened, const SF_INFO& info) {
-    // A damaged header may claim any length.
-    constexpr sf_count_t kMostSamples = sf_count_t{1} << 28;
+// A damaged header may claim any length.
+constexpr sf_count_t kMostSamples = sf_count_t{1} << 28;
 
+std::optional<Pcm> ReadAndClose(SNDFILE* opened, const SF_INFO& info) {
     const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> input(opened, sf_close);
     if (!input || info.frames > kMostSamples / info.channels) return std::nullopt;
 
@@ -42,10 +44,11 @@ struct MemoryFile {
 
 }  // namespace
 
+// Read whole, as the library reads a header a few bytes at a time, each a call to the system.
 std::optional<Pcm> ReadSoundFile(const std::filesystem::path& file) {
-    SF_INFO info{};
-    SNDFILE* opened = sf_open(file.c_str(), SFM_READ, &info);
-    return ReadAndClose(opened, info);
+    constexpr std::uintmax_t kMostBytes = kMostSamples * sizeof(double);
+    const auto bytes = base::ReadFile(file, kMostBytes);
+    return bytes ? DecodeSound(*bytes) : std::nullopt;
 }
 
 std::optional<Pcm> DecodeSound(std::string_view bytes) {

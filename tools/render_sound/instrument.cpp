@@ -24,9 +24,9 @@ float HeightOf(int pitch) {
     return static_cast<float>(std::max(pitch - kLowestMelodyPitch, 0)) / (kHighestMelodyPitch - kLowestMelodyPitch);
 }
 
-// The game never damps a note, so each rings as its instrument does until the longest tile that holds it has ended,
-// and then fades out before it blurs the harmony that follows.
-constexpr double kRingingSeconds = 2.1;
+// The game never damps a note, so each rings as its instrument does until the longest melody note that a song writes,
+// of 3 s, has ended, and then fades out before it blurs the harmony that follows.
+constexpr double kRingingSeconds = 3.2;
 constexpr double kFadeSeconds = 0.3;
 
 // Left to the sound font, the bass would ring on far above the melody, and neighbouring notes would differ.

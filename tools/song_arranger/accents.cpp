@@ -16,55 +16,39 @@ using MIDI::GuitarConverter;
 constexpr double kWindowSeconds = 0.05;
 // The loudest fill note: the converter plays it at 0.9, just below the melody's 1.
 constexpr int kLoudestVelocity = 119;
-// A fill note starts this much above what rings of the melody, so that it is heard as a new note...
-constexpr double kAboveMelodyDb = 6;
-// ...but while it rings it stays within this of the melody note written to sound.
+// Any softer, and a tap's note would go unheard but in a quiet room, even under a melody note that has faded.
+constexpr double kSoftestVolume = 0.05;
+// A fill note starts this far under what rings of the melody...
+constexpr double kUnderRingingDb = 6;
+// ...and is raised by this much at a time while it is not heard...
+constexpr double kRaiseDb = 1;
+// ...but never stands more than this above the melody note sounding for longer than kLongestAboveSeconds.
 constexpr double kOverMelodyDb = 6;
-constexpr double kRingingSeconds = 1.5;
+constexpr double kLongestAboveSeconds = 0.3;
+// As long as the samples ring.
+constexpr double kRingingSeconds = 3.2;
 constexpr int kStepTicks = 20;
+
+double Decibels(double power) {
+    return 10 * std::log10(std::max(power, 1e-20));
+}
+
+double VolumeOf(int velocity) {
+    return GuitarConverter::GetVelocityToVolume(velocity);
+}
+
+// The softest velocity from `from` up that plays at least `volume`. Below 100 the volume is the velocity in hundredths,
+// and the sample's band goes with it; a few in the 80s are played at 0.8 or 1 and are passed over.
+int VelocityFor(double volume, int from = 1) {
+    int velocity = from;
+    while (velocity < kLoudestVelocity && (VolumeOf(velocity) < volume || (velocity > 80 && velocity <= 90)))
+        ++velocity;
+    return velocity;
+}
 
 bool StartsAt(const Note& note, int tick) {
     return note.start == tick;
 }
-
-// Below 100 the volume is the velocity in hundredths, and the sample's band goes with it; only a few in the 80s are
-// played at 0.8 or 1.
-int VelocityFor(double volume, int softest) {
-    if (volume >= GuitarConverter::GetVelocityToVolume(kLoudestVelocity)) return kLoudestVelocity;
-    int velocity = static_cast<int>(volume * 100);
-    if (velocity > 80 && velocity <= 90) velocity = 80;
-    return std::max(velocity, softest);
-}
-
-}  // namespace
-
-double SampleLevels::Level(int pitch, int velocity, double seconds) {
-    const auto sample = SW::DescribeSample(GuitarConverter::GetFXSound(pitch, velocity));
-    if (!sample) throw std::runtime_error("no sample for pitch " + std::to_string(pitch));
-    const std::filesystem::path file = _folder / (SW::SampleFileName(*sample) + ".wav");
-    auto found = _energies.find(file);
-    if (found == _energies.end()) {
-        const auto pcm = platform::ReadSoundFile(file);
-        if (!pcm) throw std::runtime_error("cannot read " + file.string());
-        Energy energy{{0}, static_cast<double>(pcm->sampleRate)};
-        for (std::size_t i = 0; i + pcm->channels <= pcm->samples.size(); i += pcm->channels) {
-            double mono = 0;
-            for (int channel = 0; channel < pcm->channels; ++channel) mono += pcm->samples[i + channel] / 32768.0;
-            mono /= pcm->channels;
-            energy.sums.push_back(energy.sums.back() + mono * mono);
-        }
-        found = _energies.emplace(file, std::move(energy)).first;
-    }
-    const auto& [sums, rate] = found->second;
-    const auto at = [&](double time) {
-        return std::min<std::size_t>(sums.size() - 1, static_cast<std::size_t>(std::max(time, 0.0) * rate));
-    };
-    const double power = (sums[at(seconds + kWindowSeconds)] - sums[at(seconds)]) / (kWindowSeconds * rate);
-    const double volume = GuitarConverter::GetVelocityToVolume(velocity);
-    return 10 * std::log10(std::max(power * volume * volume, 1e-20));
-}
-
-namespace {
 
 // The latest melody note that is written to sound at `tick`.
 const Note* SungAt(const Score& score, int tick) {
@@ -75,36 +59,133 @@ const Note* SungAt(const Score& score, int tick) {
     return sung;
 }
 
-}  // namespace
+// The note that makes a tap heard, and the melody note that rings into its tap.
+struct Fill {
+    Note* note = nullptr;
+    const Note* rings = nullptr;
+};
 
-void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, SampleLevels& levels) {
-    const double secondsPerTick = score.microsecondsPerQuarter / 1e6 / kTicksPerQuarter;
-    const auto seconds = [&](int ticks) { return ticks * secondsPerTick; };
+std::vector<Fill> FillsOf(Score& score, const std::vector<Row>& rows) {
+    std::vector<Fill> fills;
     for (const Row& row : rows) {
         if (std::ranges::any_of(score.melody, [&](const Note& note) { return StartsAt(note, row.start); })) continue;
-        Note* lead = nullptr;
+        Fill fill;
         for (Note& note : score.accompaniment) {
-            if (StartsAt(note, row.start) && (!lead || note.pitch > lead->pitch)) lead = &note;
+            if (StartsAt(note, row.start) && (!fill.note || note.pitch > fill.note->pitch)) fill.note = &note;
         }
         // The melody is sorted by start, its highest note first.
-        const Note* rings = nullptr;
         for (const Note& note : score.melody) {
-            if (note.start < row.start && (!rings || note.start > rings->start)) rings = &note;
+            if (note.start < row.start && (!fill.rings || note.start > fill.rings->start)) fill.rings = &note;
         }
-        if (!lead || !rings) continue;
-        const double fullDb = levels.Level(lead->pitch, kLoudestVelocity, 0);
-        const double ringsDb = levels.Level(rings->pitch, rings->velocity, seconds(row.start - rings->start)) - fullDb;
-        double gainDb = ringsDb + kAboveMelodyDb;
-        const int until = row.start + static_cast<int>(kRingingSeconds / secondsPerTick);
-        for (int tick = row.start; tick < until; tick += kStepTicks) {
-            const Note* sung = SungAt(score, tick);
-            if (!sung) continue;
-            const double melodyDb = levels.Level(sung->pitch, sung->velocity, seconds(tick - sung->start));
-            const double fillDb = levels.Level(lead->pitch, kLoudestVelocity, seconds(tick - row.start));
-            gainDb = std::min(gainDb, melodyDb + kOverMelodyDb - fillDb);
+        if (fill.note && fill.rings) fills.push_back(fill);
+    }
+    return fills;
+}
+
+// A fill note against the melody over the time that it rings.
+class Balance {
+public:
+    Balance(const Score& score, const Timeline& timeline, SampleLevels& levels)
+        : _score(score), _timeline(timeline), _levels(levels) {}
+
+    // The velocity at which the fill starts.
+    int FirstVelocity(const Fill& fill) const {
+        const Note& lead = *fill.note;
+        const double writtenDb = Decibels(std::pow(VolumeOf(lead.velocity) / VolumeOf(kLoudestVelocity), 2));
+        const double fullDb = Decibels(_levels.Power(lead.pitch, kLoudestVelocity, 0));
+        double gainDb = Decibels(PowerOf(*fill.rings, lead.start)) - fullDb - kUnderRingingDb;
+        ForEachMelodyTick(lead, [&](int tick, double melody) {
+            double rest = 0;
+            for (const Note& note : _score.accompaniment) {
+                if (&note != &lead && note.start <= tick && Since(note, tick) < kRingingSeconds)
+                    rest += PowerOf(note, tick);
+            }
+            const double unit = _levels.Power(lead.pitch, kLoudestVelocity, Since(lead, tick));
+            // Where the rest of the accompaniment already stands above the melody, the note may keep its level.
+            const double withRestDb = rest < melody ? Decibels((melody - rest) / unit) : writtenDb;
+            gainDb = std::min({gainDb, Decibels(melody / unit), std::max(withRestDb, writtenDb)});
+        });
+        return VelocityFor(std::max(VolumeOf(kLoudestVelocity) * std::pow(10, gainDb / 20), kSoftestVolume));
+    }
+
+    // How long the fill note at `velocity` stands more than kOverMelodyDb above the melody note sounding.
+    double SecondsAbove(const Note& lead, int velocity) const {
+        double seconds = 0;
+        ForEachMelodyTick(lead, [&](int tick, double melody) {
+            if (_levels.Power(lead.pitch, velocity, Since(lead, tick)) > melody)
+                seconds += _timeline.Seconds(tick + kStepTicks) - _timeline.Seconds(tick);
+        });
+        return seconds;
+    }
+
+private:
+    double Since(const Note& note, int tick) const { return _timeline.Seconds(tick) - _timeline.Seconds(note.start); }
+    double PowerOf(const Note& note, int tick) const {
+        return _levels.Power(note.pitch, note.velocity, Since(note, tick));
+    }
+
+    // Calls `visit(tick, power)` at each step while the fill rings and a melody note is written to sound, with that
+    // note's power raised by kOverMelodyDb.
+    template <class Visit>
+    void ForEachMelodyTick(const Note& lead, Visit visit) const {
+        const double over = std::pow(10, kOverMelodyDb / 10);
+        const int until = _timeline.TickAfter(lead.start, kRingingSeconds);
+        for (int tick = lead.start; tick < until; tick += kStepTicks) {
+            if (const Note* sung = SungAt(_score, tick)) visit(tick, over * PowerOf(*sung, tick));
         }
-        const double volume = GuitarConverter::GetVelocityToVolume(kLoudestVelocity) * std::pow(10, gainDb / 20);
-        lead->velocity = VelocityFor(volume, lead->velocity);
+    }
+
+    const Score& _score;
+    const Timeline& _timeline;
+    SampleLevels& _levels;
+};
+
+}  // namespace
+
+double SampleLevels::Power(int pitch, int velocity, double seconds) {
+    const SW::FXSound sound = GuitarConverter::GetFXSound(pitch, velocity);
+    auto found = _energies.find(sound);
+    if (found == _energies.end()) {
+        const auto sample = SW::DescribeSample(sound);
+        if (!sample) throw std::runtime_error("no sample for pitch " + std::to_string(pitch));
+        const std::filesystem::path file = _folder / (SW::SampleFileName(*sample) + ".wav");
+        const auto pcm = platform::ReadSoundFile(file);
+        if (!pcm) throw std::runtime_error("cannot read " + file.string());
+        Energy energy{{0}, static_cast<double>(pcm->sampleRate)};
+        for (std::size_t i = 0; i + pcm->channels <= pcm->samples.size(); i += pcm->channels) {
+            double mono = 0;
+            for (int channel = 0; channel < pcm->channels; ++channel) mono += pcm->samples[i + channel] / 32768.0;
+            mono /= pcm->channels;
+            energy.sums.push_back(energy.sums.back() + mono * mono);
+        }
+        found = _energies.emplace(sound, std::move(energy)).first;
+    }
+    const auto& [sums, rate] = found->second;
+    const auto at = [&](double time) {
+        return std::min<std::size_t>(sums.size() - 1, static_cast<std::size_t>(std::max(time, 0.0) * rate));
+    };
+    const double power = (sums[at(seconds + kWindowSeconds)] - sums[at(seconds)]) / (kWindowSeconds * rate);
+    return power * VolumeOf(velocity) * VolumeOf(velocity);
+}
+
+void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const Timeline& timeline, SampleLevels& levels,
+                             Listener& listener) {
+    const Balance balance(score, timeline, levels);
+    const std::vector<Fill> fills = FillsOf(score, rows);
+    for (const Fill& fill : fills) fill.note->velocity = balance.FirstVelocity(fill);
+    std::vector<int> ticks;
+    for (const Fill& fill : fills) ticks.push_back(fill.note->start);
+    for (bool raised = true; raised;) {
+        raised = false;
+        const std::vector<int> unheard = listener.Unheard(score, ticks);
+        for (const Fill& fill : fills) {
+            Note& note = *fill.note;
+            if (note.velocity >= kLoudestVelocity || std::ranges::find(unheard, note.start) == unheard.end()) continue;
+            const int louder = VelocityFor(VolumeOf(note.velocity) * std::pow(10, kRaiseDb / 20), note.velocity + 1);
+            if (balance.SecondsAbove(note, louder) > kLongestAboveSeconds) continue;
+            note.velocity = louder;
+            raised = true;
+        }
     }
 }
 

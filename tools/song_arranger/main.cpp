@@ -1,12 +1,15 @@
-// song_arranger IN.mid MARKED.mid SAMPLES
+// song_arranger IN.mid MARKED.mid SAMPLES TEMPOS
 // Takes what abc2midi made of a song. MARKED.mid adds the lane, start and event marks that midi2chart reads. SAMPLES
-// is the folder of the instruments' sample folders, against which the notes that make a tap heard are voiced.
+// is the folder of the instruments' sample folders, against which the notes that make a tap heard are voiced, and
+// TEMPOS the song's tempos from its start and after each step point, as "120,128,136".
 
 #include <cstdio>
 
 #include <fmt/format.h>
 
 #include "base/files.h"
+#include "base/text/numbers.h"
+#include "base/text/strings.h"
 #include "play/midi/converter/guitar_converter.h"
 #include "song_arranger/accents.h"
 #include "song_arranger/midi_writer.h"
@@ -59,15 +62,20 @@ std::vector<Note> MusicWithMarks(const Score& score, const std::vector<Row>& row
 }  // namespace songs
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fmt::print(stderr, "Usage: song_arranger IN.mid MARKED.mid SAMPLES\n");
+    if (argc != 5) {
+        fmt::print(stderr, "Usage: song_arranger IN.mid MARKED.mid SAMPLES TEMPOS\n");
         return 2;
     }
     try {
+        std::vector<double> tempos;
+        for (const std::string& tempo : base::Split(argv[4], ',')) tempos.push_back(base::Parse<double>(tempo));
         songs::Score score = songs::ReadScore(argv[1]);
         const std::vector<songs::Row> rows = songs::LayTiles(score);
-        songs::SampleLevels levels(songs::InstrumentFolder(argv[3], score));
-        songs::AccentAccompanimentTaps(score, rows, levels);
+        const songs::Timeline timeline(score, songs::StepTicks(score, rows), tempos);
+        const std::filesystem::path samples = songs::InstrumentFolder(argv[3], score);
+        songs::SampleLevels levels(samples);
+        songs::Listener listener(samples, timeline);
+        songs::AccentAccompanimentTaps(score, rows, timeline, levels, listener);
         base::ReplaceFile(
             argv[2], songs::WriteMidi(songs::MusicWithMarks(score, rows), score.microsecondsPerQuarter, score.program));
     } catch (const std::exception& error) {

@@ -7,9 +7,16 @@
 
 #include "playtest/driver.h"
 #include "tap_levels/chart_sound.h"
-#include "tap_levels/onsets.h"
 
 namespace tap_levels {
+
+// Where a tap sounds in a recording, and whether a melody note starts with it.
+struct Tap {
+    long sample = 0;
+    bool melody = false;
+    // Of the chart.
+    int tick = 0;
+};
 
 struct Recording {
     std::string song;

@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include "base/text/numbers.h"
+#include "onsets/onsets.h"
 #include "platform/launch/program.h"
 #include "tap_levels/auto_play.h"
 
@@ -43,7 +44,7 @@ void ListMissed(const tap_levels::Recording& recording, std::span<const std::siz
     }
     if (!ticks.empty())
         fmt::print(stderr, "{}: no onset within {} ms of the taps at ticks {}\n", recording.song,
-                   1000 * tap_levels::kOnsetReachSeconds, fmt::join(ticks, ", "));
+                   1000 * onsets::kReachSeconds, fmt::join(ticks, ", "));
     if (recording.chart.longTilesSilent > 0)
         fmt::print(stderr, "{}: {} long tiles outlast their melody note\n", recording.song,
                    recording.chart.longTilesSilent);
@@ -67,8 +68,10 @@ int Run(playtest::Setup setup, int onlySong) {
         setup.options.dataFolder = folder / fmt::format("player{}", song);
         const auto recording = tap_levels::RecordSong(setup, song, folder / fmt::format("song{}.wav", song));
         if (!onlySong) last = recording.songCount;
-        const auto onsets = tap_levels::FindOnsets(recording.mono, recording.sampleRate);
-        const auto missed = tap_levels::MissedTaps(recording.taps, onsets, recording.sampleRate);
+        std::vector<long> taps;
+        for (const tap_levels::Tap& tap : recording.taps) taps.push_back(tap.sample);
+        const auto missed =
+            onsets::Unheard(taps, onsets::Find(recording.mono, recording.sampleRate), recording.sampleRate);
         const Row row{static_cast<int>(recording.taps.size()), static_cast<int>(recording.taps.size() - missed.size()),
                       recording.chart};
         PrintRow(recording.song, row);

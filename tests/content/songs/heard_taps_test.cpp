@@ -12,9 +12,9 @@
 
 namespace {
 
-// Of all the songs' taps together. The few missed are fill notes under a melody note held in a slow song, kept soft
-// so as not to cover it: a louder one there would stand above the held tune.
-constexpr double kHeardShare = 0.998;
+// Of all the songs' taps together. The few missed are mostly fill notes that would be heard only by standing above
+// the melody for longer than the arranger lets them.
+constexpr double kHeardShare = 0.997;
 
 TEST(HeardTaps, NearlyEveryTapOfTheSongsIsHeardAsANewNote) {
     const support::TempFolder folder;

@@ -17,11 +17,12 @@ protected:
     MelodyOnTop() { CSVDataManager::Instance().LoadCSVData(); }
 };
 
-// Seconds of melody time. Fill notes at 0.9 give 88 s and 223 s; with none raised, the accompaniment alone gives
-// 12 s and 141 s, much of it a bass that rings on under a held melody note.
-constexpr double kSongUnderFill = 4;
-constexpr double kAllUnderFill = 20;
-constexpr double kAllUnderAccompaniment = 200;
+// Seconds of melody time. With no fill note raised, the accompaniment alone gives 11.7 s and 141.5 s, much of it a bass
+// that rings on under a held melody note; fill notes at 0.9 give far more. No fill note is softer than 0.05, which
+// costs 1.4 s under the faded held notes of Amazing Grace.
+constexpr double kSongUnderFill = 2;
+constexpr double kAllUnderFill = 7.5;
+constexpr double kAllUnderAccompaniment = 141.5;
 
 TEST_F(MelodyOnTop, FillNotesSeldomSoundAboveTheMelody) {
     double underFill = 0;

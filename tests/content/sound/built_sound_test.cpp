@@ -82,8 +82,8 @@ TEST_P(InstrumentSamples, AreInTunePromptEvenUnclippedAndDieAway) {
         const int pitch = SW::DescribeSample(id)->pitch;
         if (pitch < 36) continue;
         EXPECT_NEAR(DecibelsOf(sample.First(0.15f)), -22.5, 3);
-        // Long enough for the longest tile that holds it.
-        EXPECT_GE(sample.samples.size(), 2.1f * sample.perSecond);
+        // Long enough for the longest melody note that a song writes, of 3 s.
+        EXPECT_GE(sample.samples.size(), 3.0f * sample.perSecond);
         EXPECT_LE(std::abs(CentsOff(sample, pitch)), 15);
     }
 }

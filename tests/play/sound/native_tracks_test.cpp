@@ -81,7 +81,7 @@ TEST_F(NativeTracks, ANoteTakesAnIdleThenAFinishedThenTheOldestTrack) {
     PlayNote(FXSound::C0);
     EXPECT_EQ(SoundOn(1), FXSound::C0) << "the later of the two oldest";
 
-    StepSeconds(3);
+    StepSeconds(4);
     PlayNote(FXSound::A0);
     EXPECT_EQ(SoundOn(0), FXSound::A0);
     sound->NativeAudioCtrlStop(7);

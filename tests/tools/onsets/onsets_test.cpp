@@ -1,4 +1,4 @@
-#include "tap_levels/onsets.h"
+#include "onsets/onsets.h"
 
 #include <cmath>
 #include <numbers>
@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using tap_levels::Tap;
 
 constexpr int kRate = 48000;
 
@@ -26,17 +24,17 @@ std::vector<float> Plucks(const std::vector<double>& starts) {
     return mono;
 }
 
-TEST(TapLevels, ATapIsHeardWhereANoteBeginsWithinFiftyMilliseconds) {
+TEST(Onsets, ATapIsHeardWhereANoteBeginsWithinFiftyMilliseconds) {
     const std::vector<float> mono = Plucks({0.5, 1.0, 1.5});
-    const std::vector<long> onsets = tap_levels::FindOnsets(mono, kRate);
+    const std::vector<long> onsets = onsets::Find(mono, kRate);
     ASSERT_FALSE(onsets.empty());
     EXPECT_TRUE(std::ranges::is_sorted(onsets));
 
-    const auto at = [](double seconds) { return Tap{std::lround(seconds * kRate)}; };
+    const auto at = [](double seconds) { return std::lround(seconds * kRate); };
     // On each pluck, and just before and after the second; then too late for it, between plucks, and after the last.
-    const std::vector<Tap> taps{at(0.5), at(0.97), at(1.03), at(1.5), at(1.07), at(0.75), at(1.8)};
-    EXPECT_THAT(tap_levels::MissedTaps(taps, onsets, kRate), testing::ElementsAre(4, 5, 6));
-    EXPECT_THAT(tap_levels::MissedTaps(taps, {}, kRate), testing::SizeIs(taps.size()));
+    const std::vector<long> taps{at(0.5), at(0.97), at(1.03), at(1.5), at(1.07), at(0.75), at(1.8)};
+    EXPECT_THAT(onsets::Unheard(taps, onsets, kRate), testing::ElementsAre(4, 5, 6));
+    EXPECT_THAT(onsets::Unheard(taps, {}, kRate), testing::SizeIs(taps.size()));
 }
 
 }  // namespace

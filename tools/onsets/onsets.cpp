@@ -1,4 +1,4 @@
-#include "tap_levels/onsets.h"
+#include "onsets/onsets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include <aubio/aubio.h>
 
-namespace tap_levels {
+namespace onsets {
 namespace {
 
 // About 21 ms and 5 ms at 48 kHz. Half that window places some onsets up to 50 ms before the note.
@@ -22,9 +22,10 @@ struct VectorDeleter {
 
 }  // namespace
 
-std::vector<long> FindOnsets(std::span<const float> mono, int sampleRate) {
+std::vector<long> Find(std::span<const float> mono, int sampleRate, std::optional<double> threshold) {
     const std::unique_ptr<aubio_onset_t, OnsetDeleter> detector(
         new_aubio_onset("specflux", kWindow, kHop, static_cast<uint_t>(sampleRate)));
+    if (threshold) aubio_onset_set_threshold(detector.get(), static_cast<smpl_t>(*threshold));
     const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
     const std::unique_ptr<fvec_t, VectorDeleter> found(new_fvec(1));
     std::vector<long> onsets;
@@ -36,14 +37,14 @@ std::vector<long> FindOnsets(std::span<const float> mono, int sampleRate) {
     return onsets;
 }
 
-std::vector<std::size_t> MissedTaps(std::span<const Tap> taps, std::span<const long> onsets, int sampleRate) {
-    const long reach = std::lround(kOnsetReachSeconds * sampleRate);
-    std::vector<std::size_t> missed;
+std::vector<std::size_t> Unheard(std::span<const long> taps, std::span<const long> onsets, int sampleRate) {
+    const long reach = std::lround(kReachSeconds * sampleRate);
+    std::vector<std::size_t> unheard;
     for (std::size_t i = 0; i < taps.size(); ++i) {
-        const auto next = std::ranges::lower_bound(onsets, taps[i].sample - reach);
-        if (next == onsets.end() || *next > taps[i].sample + reach) missed.push_back(i);
+        const auto next = std::ranges::lower_bound(onsets, taps[i] - reach);
+        if (next == onsets.end() || *next > taps[i] + reach) unheard.push_back(i);
     }
-    return missed;
+    return unheard;
 }
 
-}  // namespace tap_levels
+}  // namespace onsets

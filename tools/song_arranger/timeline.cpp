@@ -1,0 +1,38 @@
+#include "song_arranger/timeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace songs {
+
+Timeline::Timeline(const Score& score, std::vector<int> stepTicks, std::vector<double> tempos)
+    : _stepTicks(std::move(stepTicks)), _tempos(std::move(tempos)) {
+    if (_tempos.empty()) _tempos = {6e7 / score.microsecondsPerQuarter};
+    std::ranges::sort(_stepTicks);
+}
+
+double Timeline::SecondsPerTick(std::size_t step) const {
+    return 60 / (_tempos[std::min(step, _tempos.size() - 1)] * kTicksPerQuarter);
+}
+
+double Timeline::Seconds(int tick) const {
+    double seconds = 0;
+    int from = 0;
+    std::size_t step = 0;
+    for (; step < _stepTicks.size() && _stepTicks[step] < tick; ++step) {
+        seconds += (_stepTicks[step] - from) * SecondsPerTick(step);
+        from = _stepTicks[step];
+    }
+    return seconds + (tick - from) * SecondsPerTick(step);
+}
+
+int Timeline::TickAfter(int tick, double seconds) const {
+    const double until = Seconds(tick) + seconds;
+    // At the fastest tempo the most ticks pass, so the search starts beyond the tick and walks back.
+    int after = tick + static_cast<int>(std::ceil(seconds * std::ranges::max(_tempos) * kTicksPerQuarter / 60));
+    while (after > tick && Seconds(after - 1) >= until) --after;
+    while (Seconds(after) < until) ++after;
+    return after;
+}
+
+}  // namespace songs

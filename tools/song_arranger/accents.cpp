@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
-#include "frame/sound_ids/instrument_samples.h"
-#include "platform/audio/sound_file.h"
 #include "play/midi/converter/guitar_converter.h"
 
 namespace songs {
@@ -13,7 +10,6 @@ namespace {
 
 using MIDI::GuitarConverter;
 
-constexpr double kWindowSeconds = 0.05;
 // The loudest fill note: the converter plays it at 0.9, just below the melody's 1.
 constexpr int kLoudestVelocity = 119;
 // Any softer, and a tap's note would go unheard but in a quiet room, even under a melody note that has faded.
@@ -141,32 +137,6 @@ private:
 };
 
 }  // namespace
-
-double SampleLevels::Power(int pitch, int velocity, double seconds) {
-    const SW::FXSound sound = GuitarConverter::GetFXSound(pitch, velocity);
-    auto found = _energies.find(sound);
-    if (found == _energies.end()) {
-        const auto sample = SW::DescribeSample(sound);
-        if (!sample) throw std::runtime_error("no sample for pitch " + std::to_string(pitch));
-        const std::filesystem::path file = _folder / (SW::SampleFileName(*sample) + ".wav");
-        const auto pcm = platform::ReadSoundFile(file);
-        if (!pcm) throw std::runtime_error("cannot read " + file.string());
-        Energy energy{{0}, static_cast<double>(pcm->sampleRate)};
-        for (std::size_t i = 0; i + pcm->channels <= pcm->samples.size(); i += pcm->channels) {
-            double mono = 0;
-            for (int channel = 0; channel < pcm->channels; ++channel) mono += pcm->samples[i + channel] / 32768.0;
-            mono /= pcm->channels;
-            energy.sums.push_back(energy.sums.back() + mono * mono);
-        }
-        found = _energies.emplace(sound, std::move(energy)).first;
-    }
-    const auto& [sums, rate] = found->second;
-    const auto at = [&](double time) {
-        return std::min<std::size_t>(sums.size() - 1, static_cast<std::size_t>(std::max(time, 0.0) * rate));
-    };
-    const double power = (sums[at(seconds + kWindowSeconds)] - sums[at(seconds)]) / (kWindowSeconds * rate);
-    return power * VolumeOf(velocity) * VolumeOf(velocity);
-}
 
 void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const Timeline& timeline, SampleLevels& levels,
                              Listener& listener) {

@@ -20,8 +20,13 @@ public:
 
     // Mean power of the 50 ms from `seconds` after the start, of the note at the converter's volume for its velocity.
     double Power(int pitch, int velocity, double seconds);
+    // How long the note's sample lasts.
+    double Seconds(int pitch, int velocity);
 
 private:
+    struct Energy;
+    const Energy& EnergyOf(int pitch, int velocity);
+
     struct Energy {
         // Of the samples before each, in mono.
         std::vector<double> sums;

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
-#include "frame/sound_ids/instrument_samples.h"
-#include "platform/audio/sound_file.h"
 #include "play/midi/converter/guitar_converter.h"
 
 namespace songs {
@@ -13,7 +10,6 @@ namespace {
 
 using MIDI::GuitarConverter;
 
-constexpr double kWindowSeconds = 0.05;
 // The loudest fill note: the converter plays it at 0.9, just below the melody's 1.
 constexpr int kLoudestVelocity = 119;
 // Any softer, and a tap's note would go unheard but in a quiet room, even under a melody note that has faded.
@@ -25,8 +21,6 @@ constexpr double kRaiseDb = 1;
 // ...but never stands more than this above the melody note sounding for longer than kLongestAboveSeconds.
 constexpr double kOverMelodyDb = 6;
 constexpr double kLongestAboveSeconds = 0.3;
-// As long as the samples ring.
-constexpr double kRingingSeconds = 3.2;
 constexpr int kStepTicks = 20;
 
 double Decibels(double power) {
@@ -90,29 +84,31 @@ public:
 
     // The velocity at which the fill starts.
     int FirstVelocity(const Fill& fill) const {
-        const Note& lead = *fill.note;
-        const double writtenDb = Decibels(std::pow(VolumeOf(lead.velocity) / VolumeOf(kLoudestVelocity), 2));
-        const double fullDb = Decibels(_levels.Power(lead.pitch, kLoudestVelocity, 0));
-        double gainDb = Decibels(PowerOf(*fill.rings, lead.start)) - fullDb - kUnderRingingDb;
-        ForEachMelodyTick(lead, [&](int tick, double melody) {
+        const Note& note = *fill.note;
+        const double writtenDb = Decibels(std::pow(VolumeOf(note.velocity) / VolumeOf(kLoudestVelocity), 2));
+        const double fullDb = Decibels(_levels.Power(note.pitch, kLoudestVelocity, 0));
+        double gainDb = Decibels(PowerOf(*fill.rings, note.start)) - fullDb - kUnderRingingDb;
+        ForEachMelodyTick(note, [&](int tick, double melody) {
             double rest = 0;
-            for (const Note& note : _score.accompaniment) {
-                if (&note != &lead && note.start <= tick && Since(note, tick) < kRingingSeconds)
-                    rest += PowerOf(note, tick);
+            for (const Note& other : _score.accompaniment) {
+                if (&other != &note && other.start <= tick && Since(other, tick) < RingingSeconds(other))
+                    rest += PowerOf(other, tick);
             }
-            const double unit = _levels.Power(lead.pitch, kLoudestVelocity, Since(lead, tick));
-            // Where the rest of the accompaniment already stands above the melody, the note may keep its level.
+            const double unit = _levels.Power(note.pitch, kLoudestVelocity, Since(note, tick));
+            const double aloneDb = Decibels(melody / unit);
+            // Up to its written level the note may go whatever the rest of the accompaniment does; above it, the two
+            // together stay within reach of the melody.
             const double withRestDb = rest < melody ? Decibels((melody - rest) / unit) : writtenDb;
-            gainDb = std::min({gainDb, Decibels(melody / unit), std::max(withRestDb, writtenDb)});
+            gainDb = std::min({gainDb, aloneDb, std::max(withRestDb, writtenDb)});
         });
         return VelocityFor(std::max(VolumeOf(kLoudestVelocity) * std::pow(10, gainDb / 20), kSoftestVolume));
     }
 
     // How long the fill note at `velocity` stands more than kOverMelodyDb above the melody note sounding.
-    double SecondsAbove(const Note& lead, int velocity) const {
+    double SecondsAbove(const Note& note, int velocity) const {
         double seconds = 0;
-        ForEachMelodyTick(lead, [&](int tick, double melody) {
-            if (_levels.Power(lead.pitch, velocity, Since(lead, tick)) > melody)
+        ForEachMelodyTick(note, [&](int tick, double melody) {
+            if (_levels.Power(note.pitch, velocity, Since(note, tick)) > melody)
                 seconds += _timeline.Seconds(tick + kStepTicks) - _timeline.Seconds(tick);
         });
         return seconds;
@@ -123,14 +119,15 @@ private:
     double PowerOf(const Note& note, int tick) const {
         return _levels.Power(note.pitch, note.velocity, Since(note, tick));
     }
+    double RingingSeconds(const Note& note) const { return _levels.Seconds(note.pitch, note.velocity); }
 
-    // Calls `visit(tick, power)` at each step while the fill rings and a melody note is written to sound, with that
-    // note's power raised by kOverMelodyDb.
+    // Calls `visit(tick, power)` at each step while the fill note rings and a melody note is written to sound, with
+    // that melody note's power raised by kOverMelodyDb.
     template <class Visit>
-    void ForEachMelodyTick(const Note& lead, Visit visit) const {
+    void ForEachMelodyTick(const Note& note, Visit visit) const {
         const double over = std::pow(10, kOverMelodyDb / 10);
-        const int until = _timeline.TickAfter(lead.start, kRingingSeconds);
-        for (int tick = lead.start; tick < until; tick += kStepTicks) {
+        const int until = _timeline.TickAfter(note.start, RingingSeconds(note));
+        for (int tick = note.start; tick < until; tick += kStepTicks) {
             if (const Note* sung = SungAt(_score, tick)) visit(tick, over * PowerOf(*sung, tick));
         }
     }
@@ -141,32 +138,6 @@ private:
 };
 
 }  // namespace
-
-double SampleLevels::Power(int pitch, int velocity, double seconds) {
-    const SW::FXSound sound = GuitarConverter::GetFXSound(pitch, velocity);
-    auto found = _energies.find(sound);
-    if (found == _energies.end()) {
-        const auto sample = SW::DescribeSample(sound);
-        if (!sample) throw std::runtime_error("no sample for pitch " + std::to_string(pitch));
-        const std::filesystem::path file = _folder / (SW::SampleFileName(*sample) + ".wav");
-        const auto pcm = platform::ReadSoundFile(file);
-        if (!pcm) throw std::runtime_error("cannot read " + file.string());
-        Energy energy{{0}, static_cast<double>(pcm->sampleRate)};
-        for (std::size_t i = 0; i + pcm->channels <= pcm->samples.size(); i += pcm->channels) {
-            double mono = 0;
-            for (int channel = 0; channel < pcm->channels; ++channel) mono += pcm->samples[i + channel] / 32768.0;
-            mono /= pcm->channels;
-            energy.sums.push_back(energy.sums.back() + mono * mono);
-        }
-        found = _energies.emplace(sound, std::move(energy)).first;
-    }
-    const auto& [sums, rate] = found->second;
-    const auto at = [&](double time) {
-        return std::min<std::size_t>(sums.size() - 1, static_cast<std::size_t>(std::max(time, 0.0) * rate));
-    };
-    const double power = (sums[at(seconds + kWindowSeconds)] - sums[at(seconds)]) / (kWindowSeconds * rate);
-    return power * VolumeOf(velocity) * VolumeOf(velocity);
-}
 
 void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const Timeline& timeline, SampleLevels& levels,
                              Listener& listener) {

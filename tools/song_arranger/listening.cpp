@@ -4,10 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "frame/sound_ids/instrument_samples.h"
 #include "onsets/onsets.h"
 #include "platform/audio/sound_file.h"
 #include "play/midi/converter/guitar_converter.h"
+#include "song_arranger/sample_levels.h"
 
 namespace songs {
 namespace {
@@ -23,9 +23,7 @@ constexpr double kClearlyHeardThreshold = 0.45;
 }  // namespace
 
 const std::vector<float>& Listener::SampleOf(int pitch, int velocity) {
-    const auto sample = SW::DescribeSample(GuitarConverter::GetFXSound(pitch, velocity));
-    if (!sample) throw std::runtime_error("no sample for pitch " + std::to_string(pitch));
-    const std::filesystem::path file = _folder / (SW::SampleFileName(*sample) + ".wav");
+    const std::filesystem::path file = SampleFile(_folder, pitch, velocity);
     if (const auto found = _samples.find(file); found != _samples.end()) return found->second;
     const auto pcm = platform::ReadSoundFile(file);
     if (!pcm || pcm->channels != 1 || pcm->samples.size() < 2) throw std::runtime_error("cannot read " + file.string());

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace songs {
 
-Timeline::Timeline(const Score& score, std::vector<int> stepTicks, std::vector<double> tempos)
+Timeline::Timeline(std::vector<int> stepTicks, std::vector<double> tempos)
     : _stepTicks(std::move(stepTicks)), _tempos(std::move(tempos)) {
-    if (_tempos.empty()) _tempos = {6e7 / score.microsecondsPerQuarter};
+    if (_tempos.empty() || std::ranges::any_of(_tempos, [](double tempo) { return !(tempo > 0); }))
+        throw std::invalid_argument("a song needs tempos above 0");
     std::ranges::sort(_stepTicks);
 }
 

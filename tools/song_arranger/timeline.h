@@ -9,9 +9,9 @@ namespace songs {
 
 class Timeline {
 public:
-    // `tempos` in quarter notes a minute, one for the start and one after each of `stepTicks`; the last holds on. With
-    // none, the score's own tempo holds throughout.
-    Timeline(const Score& score, std::vector<int> stepTicks, std::vector<double> tempos);
+    // `tempos` in quarter notes a minute, one for the start and one after each of `stepTicks`; the last holds on.
+    // Throws when there is none.
+    Timeline(std::vector<int> stepTicks, std::vector<double> tempos);
 
     double Seconds(int tick) const;
     // The first tick at least `seconds` after `tick`.

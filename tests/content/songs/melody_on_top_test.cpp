@@ -24,9 +24,11 @@ constexpr double kSongUnderFill = 2;
 constexpr double kAllUnderFill = 7.5;
 constexpr double kAllUnderAccompaniment = 141.5;
 
-TEST_F(MelodyOnTop, FillNotesSeldomSoundAboveTheMelody) {
+TEST_F(MelodyOnTop, FillNotesSeldomSoundAboveTheMelodyAndLongTilesSoundToTheirEnd) {
     double underFill = 0;
     double underAccompaniment = 0;
+    int longTiles = 0;
+    int held = 0;
     for (const MusicInfoCSVData& song : CSVDataManager::Instance().MUSICINFO) {
         SCOPED_TRACE(song.MusicFileName);
         const auto text = engine::LoadResource<engine::TextResource>("GuitarMode/" + song.MusicFileName);
@@ -35,11 +37,17 @@ TEST_F(MelodyOnTop, FillNotesSeldomSoundAboveTheMelody) {
         tap_levels::Envelopes envelopes(song.instrumentType == InstrumentType::PIANO ? "Piano" : "ClassicGuitar");
         const tap_levels::ChartFigures figures = tap_levels::MeasureChart(entries, song.BpmStep, envelopes);
         EXPECT_LE(figures.underFillSeconds, kSongUnderFill);
+        EXPECT_EQ(figures.longTilesSilent, 0);
         underFill += figures.underFillSeconds;
         underAccompaniment += figures.underAccompanimentSeconds;
+        longTiles += figures.longTiles;
+        held += figures.longTilesHeld;
     }
     EXPECT_LE(underFill, kAllUnderFill);
     EXPECT_LE(underAccompaniment, kAllUnderAccompaniment);
+    // Samples faded over their whole length held 16 of the 364.
+    EXPECT_GT(longTiles, 300);
+    EXPECT_GE(held, 0.75 * longTiles);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using MIDI::GuitarConverter;
 constexpr int kMixRate = 48000;
 // Above the detector's own threshold of 0.18, so that a note heard here is still heard in the game's mix, whose timing
 // and resampling differ a little.
-constexpr double kClearlyHeardThreshold = 0.45;
+constexpr double kClearlyHeardThreshold = 0.41;
 
 }  // namespace
 

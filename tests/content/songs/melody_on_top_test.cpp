@@ -18,10 +18,9 @@ protected:
 };
 
 // Seconds of melody time. With no fill note raised, the accompaniment alone gives 11.7 s and 141.5 s, much of it a bass
-// that rings on under a held melody note; fill notes at 0.9 give far more. No fill note is softer than 0.05, which
-// costs 1.4 s under the faded held notes of Amazing Grace.
+// that rings on under a held melody note; fill notes at 0.9 give far more.
 constexpr double kSongUnderFill = 2;
-constexpr double kAllUnderFill = 7.5;
+constexpr double kAllUnderFill = 7;
 constexpr double kAllUnderAccompaniment = 141.5;
 
 TEST_F(MelodyOnTop, FillNotesSeldomSoundAboveTheMelodyAndLongTilesSoundToTheirEnd) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "play/midi/converter/guitar_converter.h"
 
@@ -21,6 +23,9 @@ constexpr double kRaiseDb = 1;
 // ...but never stands more than this above the melody note sounding for longer than kLongestAboveSeconds.
 constexpr double kOverMelodyDb = 6;
 constexpr double kLongestAboveSeconds = 0.3;
+// A fill note heard no other way may stand above it for longer, as long as the song's fill notes together do so for no
+// longer than this.
+constexpr double kSongAboveSeconds = 1.2;
 constexpr int kStepTicks = 20;
 
 double Decibels(double power) {
@@ -114,6 +119,19 @@ public:
         return seconds;
     }
 
+    // How long some fill note of the song stands more than kOverMelodyDb above the melody note sounding.
+    double SongSecondsAbove(const std::vector<Fill>& fills) const {
+        std::set<int> above;
+        for (const Fill& fill : fills) {
+            ForEachMelodyTick(*fill.note, [&](int tick, double melody) {
+                if (PowerOf(*fill.note, tick) > melody) above.insert(tick);
+            });
+        }
+        double seconds = 0;
+        for (const int tick : above) seconds += _timeline.Seconds(tick + kStepTicks) - _timeline.Seconds(tick);
+        return seconds;
+    }
+
 private:
     double Since(const Note& note, int tick) const { return _timeline.Seconds(tick) - _timeline.Seconds(note.start); }
     double PowerOf(const Note& note, int tick) const {
@@ -137,6 +155,10 @@ private:
     SampleLevels& _levels;
 };
 
+int OneDecibelLouder(int velocity) {
+    return VelocityFor(VolumeOf(velocity) * std::pow(10, kRaiseDb / 20), velocity + 1);
+}
+
 }  // namespace
 
 void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const Timeline& timeline, SampleLevels& levels,
@@ -146,17 +168,39 @@ void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const T
     for (const Fill& fill : fills) fill.note->velocity = balance.FirstVelocity(fill);
     std::vector<int> ticks;
     for (const Fill& fill : fills) ticks.push_back(fill.note->start);
+    const auto isUnheard = [&](const std::vector<int>& unheard, const Note& note) {
+        return std::ranges::binary_search(unheard, note.start);
+    };
+    // All together, a decibel at a time, each as long as it stands above the melody briefly.
     for (bool raised = true; raised;) {
         raised = false;
         const std::vector<int> unheard = listener.Unheard(score, ticks);
         for (const Fill& fill : fills) {
             Note& note = *fill.note;
-            if (note.velocity >= kLoudestVelocity || std::ranges::find(unheard, note.start) == unheard.end()) continue;
-            const int louder = VelocityFor(VolumeOf(note.velocity) * std::pow(10, kRaiseDb / 20), note.velocity + 1);
-            if (balance.SecondsAbove(note, louder) > kLongestAboveSeconds) continue;
-            note.velocity = louder;
-            raised = true;
+            if (note.velocity >= kLoudestVelocity || !isUnheard(unheard, note)) continue;
+            const int was = std::exchange(note.velocity, OneDecibelLouder(note.velocity));
+            if (balance.SecondsAbove(note, note.velocity) > kLongestAboveSeconds ||
+                balance.SongSecondsAbove(fills) > kSongAboveSeconds) {
+                note.velocity = was;
+            } else {
+                raised = true;
+            }
         }
+    }
+    // Then each that is still not heard, alone, for as long as the song allows; one that it does not bring out stays
+    // as it was.
+    const std::vector<int> unheard = listener.Unheard(score, ticks);
+    for (const Fill& fill : fills) {
+        Note& note = *fill.note;
+        if (!isUnheard(unheard, note)) continue;
+        const int was = note.velocity;
+        bool heard = false;
+        while (!heard && note.velocity < kLoudestVelocity) {
+            note.velocity = OneDecibelLouder(note.velocity);
+            if (balance.SongSecondsAbove(fills) > kSongAboveSeconds) break;
+            heard = listener.Unheard(score, {note.start}).empty();
+        }
+        if (!heard) note.velocity = was;
     }
 }
 

@@ -15,7 +15,9 @@ namespace songs {
 // starts 6 dB under what still rings of the latest melody note, and no louder than keeps it, and the accompaniment
 // with it, within 6 dB of the melody note written to sound while it rings, but at 0.05 at the least. Then the song is
 // heard as the game plays it, and each such note that is heard as no new note is raised a decibel at a time until it
-// is, as long as it stands more than 6 dB above the melody for no longer than 0.3 s.
+// is, as long as it stands more than 6 dB above the melody for no longer than 0.3 s, and all the song's fill notes
+// together for no longer than 1.2 s. Then each still not heard is raised alone, as far as those 1.2 s allow; if that
+// does not bring it out, it stays as it was.
 void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const Timeline& timeline, SampleLevels& levels,
                              Listener& listener);
 

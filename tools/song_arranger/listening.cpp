@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include "onsets/onsets.h"
 #include "platform/audio/sound_file.h"
+#include "play/chart_format/guitar_json_data.h"
 #include "play/midi/converter/guitar_converter.h"
 #include "song_arranger/sample_levels.h"
 
@@ -13,14 +15,51 @@ namespace songs {
 namespace {
 
 using MIDI::GuitarConverter;
+using SW::kTileTicks;
 
 // As the game mixes.
 constexpr int kMixRate = 48000;
-// Above the detector's own threshold of 0.18, so that a note heard here is still heard in the game's mix, whose timing
-// and resampling differ a little.
-constexpr double kClearlyHeardThreshold = 0.41;
+constexpr int kFramesPerSecond = 60;
+// Where the game's frames fall against the song shifts with its tempo steps, and a note that is barely heard is heard
+// or not by chance of where they fall: the song is heard with them at this many places within a frame, and a tap counts
+// as heard only if it is at all of them...
+constexpr int kPhases = 8;
+// ...at a threshold a little above the detector's own of 0.18, for what else differs in the game's mix.
+constexpr double kClearlyHeardThreshold = 0.27;
+// Silence before the song, as in play, so that its first note is heard coming in.
+constexpr long kLeadInSamples = kMixRate / 2;
+
+// The four-point cubic spline through the samples about `at`, as the game's mixer resamples.
+double Resample(const std::vector<std::int16_t>& samples, double at) {
+    const auto k = static_cast<std::size_t>(at);
+    const auto sample = [&](std::size_t i) { return i < samples.size() ? samples[i] / 32768.0 : 0.0; };
+    const double mu = at - static_cast<double>(k);
+    const double mu2 = mu * mu;
+    const double mu3 = mu2 * mu;
+    return (k > 0 ? sample(k - 1) : 0.0) * (-0.5 * mu3 + mu2 - 0.5 * mu) + sample(k) * (1.5 * mu3 - 2.5 * mu2 + 1) +
+           sample(k + 1) * (-1.5 * mu3 + 2 * mu2 + 0.5 * mu) + sample(k + 2) * (0.5 * mu3 - 0.5 * mu2);
+}
 
 }  // namespace
+
+long StartInPlay(const Timeline& timeline, const std::vector<int>& rowStarts, int tick, int rate, long phase) {
+    const double frame = static_cast<double>(rate) / kFramesPerSecond;
+    const auto framesBetween = [&](int from, int to) {
+        return std::ceil((timeline.Seconds(to) - timeline.Seconds(from)) * rate / frame - 1e-6);
+    };
+    const auto after = std::ranges::upper_bound(rowStarts, tick);
+    const int tile = after == rowStarts.begin() ? tick : *(after - 1);
+    const int eighth = tile + (tick - tile) / kTileTicks * kTileTicks;
+    double frames = std::ceil((timeline.Seconds(tile) * rate - static_cast<double>(phase)) / frame - 1e-6);
+    if (eighth > tile) frames += framesBetween(tile, eighth) - 1;
+    frames += framesBetween(eighth, tick);
+    return std::lround(frames * frame) + phase;
+}
+
+Listener::Listener(std::filesystem::path folder, const Timeline& timeline, std::vector<int> rowStarts)
+    : _folder(std::move(folder)), _timeline(timeline), _rowStarts(std::move(rowStarts)) {
+    std::ranges::sort(_rowStarts);
+}
 
 const std::vector<float>& Listener::SampleOf(int pitch, int velocity) {
     const std::filesystem::path file = SampleFile(_folder, pitch, velocity);
@@ -29,18 +68,15 @@ const std::vector<float>& Listener::SampleOf(int pitch, int velocity) {
     if (!pcm || pcm->channels != 1 || pcm->samples.size() < 2) throw std::runtime_error("cannot read " + file.string());
     const double step = static_cast<double>(pcm->sampleRate) / kMixRate;
     std::vector<float> resampled(static_cast<std::size_t>(static_cast<double>(pcm->samples.size() - 1) / step));
-    for (std::size_t i = 0; i < resampled.size(); ++i) {
-        const double at = static_cast<double>(i) * step;
-        const auto before = static_cast<std::size_t>(at);
-        const double share = at - static_cast<double>(before);
-        resampled[i] =
-            static_cast<float>((pcm->samples[before] * (1 - share) + pcm->samples[before + 1] * share) / 32768);
-    }
+    for (std::size_t i = 0; i < resampled.size(); ++i)
+        resampled[i] = static_cast<float>(Resample(pcm->samples, static_cast<double>(i) * step));
     return _samples.emplace(file, std::move(resampled)).first->second;
 }
 
-std::vector<int> Listener::Unheard(const Score& score, const std::vector<int>& ticks) {
-    const auto at = [&](int tick) { return std::lround(_timeline.Seconds(tick) * kMixRate); };
+std::vector<int> Listener::UnheardAtPhase(const Score& score, const std::vector<int>& ticks, long phase) {
+    const auto at = [&](int tick) {
+        return kLeadInSamples + StartInPlay(_timeline, _rowStarts, tick, kMixRate, phase);
+    };
     std::vector<float> mix;
     for (const std::vector<Note>* voice : {&score.melody, &score.accompaniment}) {
         for (const Note& note : *voice) {
@@ -58,6 +94,15 @@ std::vector<int> Listener::Unheard(const Score& score, const std::vector<int>& t
         unheard.push_back(ticks[i]);
     }
     return unheard;
+}
+
+std::vector<int> Listener::Unheard(const Score& score, const std::vector<int>& ticks) {
+    std::set<int> unheard;
+    for (int phase = 0; phase < kPhases; ++phase) {
+        const long shift = phase * kMixRate / kFramesPerSecond / kPhases;
+        for (const int tick : UnheardAtPhase(score, ticks, shift)) unheard.insert(tick);
+    }
+    return {unheard.begin(), unheard.end()};
 }
 
 }  // namespace songs

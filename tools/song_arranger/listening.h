@@ -10,21 +10,29 @@
 
 namespace songs {
 
+// Where the game starts the note at `tick`, in samples of `rate`: it plays at 60 frames a second, and sounds a tile in
+// the frame that taps it, `phase` samples into the frame grid. A note inside a tile waits whole frames after the tap;
+// one in a later eighth of a long tile starts a frame sooner, as the hold reaches its eighth during a frame.
+// `rowStarts` is in order.
+long StartInPlay(const Timeline& timeline, const std::vector<int>& rowStarts, int tick, int rate, long phase);
+
 class Listener {
 public:
-    // `folder` holds the instrument's samples, named as the game names them.
-    Listener(std::filesystem::path folder, const Timeline& timeline)
-        : _folder(std::move(folder)), _timeline(timeline) {}
+    // `folder` holds the instrument's samples, named as the game names them; `rowStarts` are where the tiles begin.
+    Listener(std::filesystem::path folder, const Timeline& timeline, std::vector<int> rowStarts);
 
-    // Of `ticks`, those at which no new note is heard clearly in the mix of the whole score.
+    // Of `ticks`, in order, those at which no new note is heard clearly in the mix of the whole score, wherever the
+    // game's frames fall.
     std::vector<int> Unheard(const Score& score, const std::vector<int>& ticks);
 
 private:
     // At the mix's rate.
     const std::vector<float>& SampleOf(int pitch, int velocity);
+    std::vector<int> UnheardAtPhase(const Score& score, const std::vector<int>& ticks, long phase);
 
     std::filesystem::path _folder;
     const Timeline& _timeline;
+    std::vector<int> _rowStarts;
     std::map<std::filesystem::path, std::vector<float>> _samples;
 };
 

@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
         const songs::Timeline timeline(songs::StepTicks(score, rows), tempos);
         const std::filesystem::path samples = songs::InstrumentFolder(argv[3], score);
         songs::SampleLevels levels(samples);
-        songs::Listener listener(samples, timeline);
+        std::vector<int> rowStarts;
+        for (const songs::Row& row : rows) rowStarts.push_back(row.start);
+        songs::Listener listener(samples, timeline, rowStarts);
         songs::AccentAccompanimentTaps(score, rows, timeline, levels, listener);
         base::ReplaceFile(
             argv[2], songs::WriteMidi(songs::MusicWithMarks(score, rows), score.microsecondsPerQuarter, score.program));

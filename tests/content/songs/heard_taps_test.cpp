@@ -14,7 +14,7 @@ namespace {
 
 // Of all the songs' taps together. The few missed are mostly fill notes that would be heard only by standing above
 // the melody for longer than the arranger lets them.
-constexpr double kHeardShare = 0.9965;
+constexpr double kHeardShare = 0.998;
 
 TEST(HeardTaps, NearlyEveryTapOfTheSongsIsHeardAsANewNote) {
     const support::TempFolder folder;

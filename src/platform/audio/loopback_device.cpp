@@ -59,12 +59,12 @@ void LoopbackDevice::Render(std::span<float> samples) const {
                          static_cast<ALCsizei>(samples.size() / Mixer::kChannels));
 }
 
-DeviceSound::DeviceSound(std::shared_ptr<const LoopbackDevice> device, const Pcm& pcm)
+DeviceSound::DeviceSound(std::shared_ptr<const LoopbackDevice> device, const PcmBytes& pcm)
     : _device(std::move(device)), _length(pcm.Seconds()), _mono(pcm.channels == 1) {
     _device->Select();
     alGenBuffers(1, &_buffer);
     alBufferData(_buffer, _mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.samples.data(),
-                 static_cast<ALsizei>(std::span(pcm.samples).size_bytes()), pcm.sampleRate);
+                 static_cast<ALsizei>(pcm.samples.size()), pcm.sampleRate);
 }
 
 DeviceSound::~DeviceSound() {

@@ -27,7 +27,7 @@ private:
 
 class DeviceSound final : public Sound {
 public:
-    DeviceSound(std::shared_ptr<const LoopbackDevice> device, const Pcm& pcm);
+    DeviceSound(std::shared_ptr<const LoopbackDevice> device, const PcmBytes& pcm);
     DeviceSound(const DeviceSound&) = delete;
     DeviceSound& operator=(const DeviceSound&) = delete;
     ~DeviceSound() override;

@@ -42,6 +42,11 @@ bool UpdateVoice(Voice& voice, std::uint64_t blocksRendered) {
     return !voice.source->HasEnded();
 }
 
+std::shared_ptr<const Sound> LoadOnto(std::shared_ptr<const LoopbackDevice> device, const PcmBytes& pcm) {
+    if (pcm.channels > Mixer::kChannels) return nullptr;
+    return std::make_shared<DeviceSound>(std::move(device), pcm);
+}
+
 }  // namespace
 
 struct Mixer::State {
@@ -72,9 +77,13 @@ Mixer::~Mixer() {
     _state->device->Select();
 }
 
+std::shared_ptr<const Sound> Mixer::Load(const std::filesystem::path& file) {
+    const auto read = SoundFile::Read(file);
+    return read ? LoadOnto(_state->device, read->Samples()) : nullptr;
+}
+
 std::shared_ptr<const Sound> Mixer::Load(const std::optional<Pcm>& pcm) {
-    if (!pcm || pcm->channels > kChannels) return nullptr;
-    return std::make_shared<DeviceSound>(_state->device, *pcm);
+    return pcm ? LoadOnto(_state->device, PcmBytes::Of(*pcm)) : nullptr;
 }
 
 VoiceId Mixer::Play(std::shared_ptr<const Sound> sound, const VoiceSettings& settings, float startSeconds) {

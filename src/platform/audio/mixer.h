@@ -46,7 +46,7 @@ public:
     ~Mixer();
 
     // Null when the file is missing or is no mono or stereo sound.
-    std::shared_ptr<const Sound> Load(const std::filesystem::path& file) { return Load(ReadSoundFile(file)); }
+    std::shared_ptr<const Sound> Load(const std::filesystem::path& file);
     std::shared_ptr<const Sound> Load(const std::optional<Pcm>& pcm);
 
     // These four are heard from the next Commit, all at one instant.

@@ -1,6 +1,8 @@
 #include "platform/audio/sound_file.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include <sndfile.h>
 
@@ -11,16 +13,6 @@ namespace {
 
 // A damaged header may claim any length.
 constexpr sf_count_t kMostSamples = sf_count_t{1} << 28;
-
-std::optional<Pcm> ReadAndClose(SNDFILE* opened, const SF_INFO& info) {
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> input(opened, sf_close);
-    if (!input || info.frames > kMostSamples / info.channels) return std::nullopt;
-
-    Pcm pcm{info.samplerate, info.channels, std::vector<std::int16_t>(info.frames * info.channels)};
-    pcm.samples.resize(sf_readf_short(input.get(), pcm.samples.data(), info.frames) * info.channels);
-    if (pcm.samples.empty()) return std::nullopt;
-    return pcm;
-}
 
 // The library's view of bytes in memory as a file.
 struct MemoryFile {
@@ -42,21 +34,81 @@ struct MemoryFile {
     }
 };
 
+// A file's bytes, opened by the library.
+class OpenedSound {
+public:
+    explicit OpenedSound(std::string_view bytes) : _file{bytes} {
+        SF_VIRTUAL_IO access{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
+        _input.reset(sf_open_virtual(&access, SFM_READ, &info, &_file));
+        if (_input && (info.frames <= 0 || info.frames > kMostSamples / info.channels)) _input.reset();
+    }
+    OpenedSound(const OpenedSound&) = delete;
+    OpenedSound& operator=(const OpenedSound&) = delete;
+
+    bool IsOpen() const { return _input != nullptr; }
+
+    std::optional<Pcm> Decode() {
+        Pcm pcm{info.samplerate, info.channels, std::vector<std::int16_t>(info.frames * info.channels)};
+        pcm.samples.resize(sf_readf_short(_input.get(), pcm.samples.data(), info.frames) * info.channels);
+        if (pcm.samples.empty()) return std::nullopt;
+        return pcm;
+    }
+
+    // Where the samples lie among the bytes, when they are stored as they are played.
+    std::optional<std::pair<std::size_t, std::size_t>> SamplesInPlace() {
+        const bool asPlayed = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV &&
+                              (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16 &&
+                              sf_command(_input.get(), SFC_RAW_DATA_NEEDS_ENDSWAP, nullptr, 0) == SF_FALSE;
+        if (!asPlayed || sf_seek(_input.get(), 0, SEEK_SET) != 0) return std::nullopt;
+        const auto offset = static_cast<std::size_t>(_file.position);
+        const auto length = static_cast<std::size_t>(info.frames * info.channels) * sizeof(std::int16_t);
+        if (offset % alignof(std::int16_t) != 0 || _file.bytes.size() - offset < length) return std::nullopt;
+        return std::pair(offset, length);
+    }
+
+    SF_INFO info{};
+
+private:
+    MemoryFile _file;
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> _input{nullptr, sf_close};
+};
+
+constexpr std::uintmax_t kMostBytes = kMostSamples * sizeof(double);
+
 }  // namespace
 
 // Read whole, as the library reads a header a few bytes at a time, each a call to the system.
 std::optional<Pcm> ReadSoundFile(const std::filesystem::path& file) {
-    constexpr std::uintmax_t kMostBytes = kMostSamples * sizeof(double);
     const auto bytes = base::ReadFile(file, kMostBytes);
     return bytes ? DecodeSound(*bytes) : std::nullopt;
 }
 
 std::optional<Pcm> DecodeSound(std::string_view bytes) {
-    MemoryFile file{bytes};
-    SF_VIRTUAL_IO access{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
-    SF_INFO info{};
-    SNDFILE* opened = sf_open_virtual(&access, SFM_READ, &info, &file);
-    return ReadAndClose(opened, info);
+    OpenedSound sound(bytes);
+    return sound.IsOpen() ? sound.Decode() : std::nullopt;
+}
+
+std::optional<SoundFile> SoundFile::Read(const std::filesystem::path& file) {
+    auto bytes = base::ReadFile(file, kMostBytes);
+    if (!bytes) return std::nullopt;
+    SoundFile read;
+    read._bytes = std::move(*bytes);
+    OpenedSound sound(read._bytes);
+    if (!sound.IsOpen()) return std::nullopt;
+    read._pcm = {sound.info.samplerate, sound.info.channels};
+    if (const auto inPlace = sound.SamplesInPlace()) {
+        std::tie(read._offset, read._length) = *inPlace;
+        return read;
+    }
+    auto decoded = sound.Decode();
+    if (!decoded) return std::nullopt;
+    read._pcm = std::move(*decoded);
+    return read;
+}
+
+PcmBytes SoundFile::Samples() const {
+    if (!_pcm.samples.empty()) return PcmBytes::Of(_pcm);
+    return {_pcm.sampleRate, _pcm.channels, std::as_bytes(std::span(_bytes)).subspan(_offset, _length)};
 }
 
 std::optional<WavWriter> WavWriter::Create(const std::filesystem::path& file, int sampleRate, int channels) {

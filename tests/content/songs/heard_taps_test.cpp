@@ -12,8 +12,8 @@
 
 namespace {
 
-// Of all the songs' taps together. The few missed are mostly fill notes that would be heard only by standing above
-// the melody for longer than the arranger lets them.
+// Of all the songs' taps together. The few missed are fill notes that the arranger cannot bring out within what a
+// song allows above the melody, or at all, and melody notes that follow too closely on what rings before them.
 constexpr double kHeardShare = 0.998;
 
 TEST(HeardTaps, NearlyEveryTapOfTheSongsIsHeardAsANewNote) {

@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "onsets/onsets.h"
+#include "platform/audio/mixer.h"
 #include "platform/audio/sound_file.h"
+#include "platform/host/headless_host.h"
 #include "play/chart_format/guitar_json_data.h"
 #include "play/midi/converter/guitar_converter.h"
 #include "song_arranger/sample_levels.h"
@@ -17,9 +19,9 @@ namespace {
 using MIDI::GuitarConverter;
 using SW::kTileTicks;
 
-// As the game mixes.
-constexpr int kMixRate = 48000;
-constexpr int kFramesPerSecond = 60;
+// As the game mixes, and as auto-play plays it.
+constexpr int kMixRate = platform::Mixer::kSampleRate;
+constexpr int kFramesPerSecond = platform::HeadlessHost::kFramesPerSecond;
 // Where the game's frames fall against the song shifts with its tempo steps, and a note that is barely heard is heard
 // or not by chance of where they fall: the song is heard with them at this many places within a frame, and a tap counts
 // as heard only if it is at all of them...

@@ -1,7 +1,13 @@
 // The process's use of memory.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -21,6 +27,15 @@ inline void SetUpTheHeap() {
 // milliseconds.
 inline void ReturnFreedMemory() {
     malloc_trim(0);
+}
+
+// Has the system put pages under `bytes` in one call, where writing them would stop at each page in turn for the
+// system to find one. Nothing in the pages changes.
+inline void TakePagesFor(std::span<std::byte> bytes) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data()) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size());
+    if (!bytes.empty()) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "platform/memory.h"
+
 namespace platform {
 namespace {
 
@@ -20,6 +22,39 @@ constexpr float kCentreGain = 0.5956f;
 constexpr float kSpeakerAngle = 0.5236f;
 // The library's third resampler. Its default, linear, leaves audible images of the instrument samples.
 constexpr ALint kCubicResampler = 2;
+
+// Where the library has them, buffers that lend their own storage to be written into, which saves a copy.
+struct BufferMapping {
+    using Storage = void(AL_APIENTRY*)(ALuint, ALenum, const ALvoid*, ALsizei, ALsizei, ALuint);
+    using Map = void*(AL_APIENTRY*)(ALuint, ALsizei, ALsizei, ALuint);
+    using Unmap = void(AL_APIENTRY*)(ALuint);
+
+    // Asked of the library with a context selected.
+    static const BufferMapping& Find() {
+        static const BufferMapping found = [] {
+            if (!alIsExtensionPresent("AL_SOFTX_map_buffer")) return BufferMapping{};
+            return BufferMapping{reinterpret_cast<Storage>(alGetProcAddress("alBufferStorageSOFT")),
+                                 reinterpret_cast<Map>(alGetProcAddress("alMapBufferSOFT")),
+                                 reinterpret_cast<Unmap>(alGetProcAddress("alUnmapBufferSOFT")),
+                                 static_cast<ALuint>(alGetEnumValue("AL_MAP_WRITE_BIT_SOFT"))};
+        }();
+        return found;
+    }
+
+    // The buffer's storage, to be unmapped once written; empty where the library cannot lend it.
+    std::span<std::byte> Lend(ALuint buffer, ALenum format, const PcmLayout& layout) const {
+        if (!storage || !map || !unmap || writeBit == 0) return {};
+        const auto size = static_cast<ALsizei>(layout.bytes);
+        storage(buffer, format, nullptr, size, layout.sampleRate, writeBit);
+        auto* lent = static_cast<std::byte*>(map(buffer, 0, size, writeBit));
+        return lent ? std::span(lent, layout.bytes) : std::span<std::byte>();
+    }
+
+    Storage storage = nullptr;
+    Map map = nullptr;
+    Unmap unmap = nullptr;
+    ALuint writeBit = 0;
+};
 
 }  // namespace
 
@@ -59,12 +94,27 @@ void LoopbackDevice::Render(std::span<float> samples) const {
                          static_cast<ALCsizei>(samples.size() / Mixer::kChannels));
 }
 
-DeviceSound::DeviceSound(std::shared_ptr<const LoopbackDevice> device, const PcmBytes& pcm)
-    : _device(std::move(device)), _length(pcm.Seconds()), _mono(pcm.channels == 1) {
+DeviceSound::DeviceSound(std::shared_ptr<const LoopbackDevice> device, const PcmLayout& layout)
+    : _device(std::move(device)), _layout(layout), _length(layout.Seconds()), _mono(layout.channels == 1) {
     _device->Select();
     alGenBuffers(1, &_buffer);
-    alBufferData(_buffer, _mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.samples.data(),
-                 static_cast<ALsizei>(pcm.samples.size()), pcm.sampleRate);
+}
+
+// The samples go straight into the library's storage where it lends it, and its pages are taken all at once.
+bool DeviceSound::Write(const std::function<bool(std::span<std::byte>)>& write) {
+    _device->Select();
+    const ALenum format = _mono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    const BufferMapping& mapping = BufferMapping::Find();
+    if (const std::span<std::byte> lent = mapping.Lend(_buffer, format, _layout); !lent.empty()) {
+        TakePagesFor(lent);
+        const bool written = write(lent);
+        mapping.unmap(_buffer);
+        return written;
+    }
+    const auto copy = std::make_unique_for_overwrite<std::byte[]>(_layout.bytes);
+    if (!write({copy.get(), _layout.bytes})) return false;
+    alBufferData(_buffer, format, copy.get(), static_cast<ALsizei>(_layout.bytes), _layout.sampleRate);
+    return true;
 }
 
 DeviceSound::~DeviceSound() {

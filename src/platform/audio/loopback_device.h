@@ -1,6 +1,7 @@
 // The mixing library's device that renders into memory, with its buffers and sources. Private to the mixer.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -27,18 +28,21 @@ private:
 
 class DeviceSound final : public Sound {
 public:
-    DeviceSound(std::shared_ptr<const LoopbackDevice> device, const PcmBytes& pcm);
+    DeviceSound(std::shared_ptr<const LoopbackDevice> device, const PcmLayout& layout);
     DeviceSound(const DeviceSound&) = delete;
     DeviceSound& operator=(const DeviceSound&) = delete;
     ~DeviceSound() override;
 
     float Length() const override { return _length; }
+    // Gives it its samples, once, before it is played: `write` fills all the bytes it is handed, or returns false.
+    bool Write(const std::function<bool(std::span<std::byte>)>& write);
 
 private:
     friend class DeviceSource;
 
     std::shared_ptr<const LoopbackDevice> _device;
     unsigned _buffer = 0;
+    PcmLayout _layout;
     float _length;
     bool _mono;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -42,9 +43,11 @@ bool UpdateVoice(Voice& voice, std::uint64_t blocksRendered) {
     return !voice.source->HasEnded();
 }
 
-std::shared_ptr<const Sound> LoadOnto(std::shared_ptr<const LoopbackDevice> device, const PcmBytes& pcm) {
-    if (pcm.channels > Mixer::kChannels) return nullptr;
-    return std::make_shared<DeviceSound>(std::move(device), pcm);
+std::shared_ptr<const Sound> LoadOnto(std::shared_ptr<const LoopbackDevice> device, const PcmLayout& layout,
+                                      const std::function<bool(std::span<std::byte>)>& write) {
+    if (layout.channels > Mixer::kChannels) return nullptr;
+    auto sound = std::make_shared<DeviceSound>(std::move(device), layout);
+    return sound->Write(write) ? sound : nullptr;
 }
 
 }  // namespace
@@ -78,12 +81,17 @@ Mixer::~Mixer() {
 }
 
 std::shared_ptr<const Sound> Mixer::Load(const std::filesystem::path& file) {
-    const auto read = SoundFile::Read(file);
-    return read ? LoadOnto(_state->device, read->Samples()) : nullptr;
+    const auto opened = SoundFile::Open(file);
+    if (!opened) return nullptr;
+    return LoadOnto(_state->device, opened->Layout(), [&](std::span<std::byte> to) { return opened->CopySamples(to); });
 }
 
 std::shared_ptr<const Sound> Mixer::Load(const std::optional<Pcm>& pcm) {
-    return pcm ? LoadOnto(_state->device, PcmBytes::Of(*pcm)) : nullptr;
+    if (!pcm) return nullptr;
+    return LoadOnto(_state->device, PcmLayout::Of(*pcm), [&](std::span<std::byte> to) {
+        std::ranges::copy(std::as_bytes(std::span(pcm->samples)), to.begin());
+        return true;
+    });
 }
 
 VoiceId Mixer::Play(std::shared_ptr<const Sound> sound, const VoiceSettings& settings, float startSeconds) {

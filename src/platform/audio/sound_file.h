@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,35 +30,46 @@ std::optional<Pcm> ReadSoundFile(const std::filesystem::path& file);
 // The same for a file's bytes.
 std::optional<Pcm> DecodeSound(std::string_view bytes);
 
-// 16-bit samples, interleaved, as bytes in the machine's order.
-struct PcmBytes {
+// How many 16-bit samples, interleaved, in the machine's order.
+struct PcmLayout {
     int sampleRate = 0;
     int channels = 0;
-    std::span<const std::byte> samples;
+    std::size_t bytes = 0;
 
-    static PcmBytes Of(const Pcm& pcm) { return {pcm.sampleRate, pcm.channels, std::as_bytes(std::span(pcm.samples))}; }
+    static PcmLayout Of(const Pcm& pcm) {
+        return {pcm.sampleRate, pcm.channels, pcm.samples.size() * sizeof(std::int16_t)};
+    }
     float Seconds() const {
-        return static_cast<float>(samples.size()) / static_cast<float>(channels * sampleRate * sizeof(std::int16_t));
+        return static_cast<float>(bytes) / static_cast<float>(channels * sampleRate * sizeof(std::int16_t));
     }
 };
 
-// A sound file read whole, for handing all its samples on at once: a WAV file of 16-bit samples in the machine's order
-// lends them where they lie among its bytes, and any other is decoded beside them.
+// A sound file opened for handing all its samples on at once. A WAV file of 16-bit samples in the machine's order is
+// read from where its samples lie straight into the memory they are written to; any other is decoded on opening.
 class SoundFile {
 public:
     // Nothing when the file is missing, damaged or empty.
-    static std::optional<SoundFile> Read(const std::filesystem::path& file);
+    static std::optional<SoundFile> Open(const std::filesystem::path& file);
 
-    PcmBytes Samples() const;
+    PcmLayout Layout() const { return _layout; }
+    // Fills `to`, as long as the layout says; false when the file could not be read.
+    bool CopySamples(std::span<std::byte> to) const;
 
 private:
     SoundFile() = default;
 
-    std::string _bytes;
-    // Its samples are left empty when they lie among the bytes.
-    Pcm _pcm;
-    std::size_t _offset = 0;
-    std::size_t _length = 0;
+    struct Closer {
+        void operator()(std::FILE* file) const;
+    };
+
+    std::unique_ptr<std::FILE, Closer> _file;
+    std::int64_t _fileLength = 0;
+    // The file's first bytes, in which the library reads its header a few bytes at a time.
+    std::string _head;
+    PcmLayout _layout;
+    std::int64_t _offset = 0;
+    // Left empty when the samples are read from where they lie.
+    std::vector<std::int16_t> _decoded;
 };
 
 // A 16-bit WAV file, complete once the writer is gone.

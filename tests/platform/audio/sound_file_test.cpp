@@ -31,12 +31,13 @@ struct Layout {
     std::string before;
     std::string after;
     std::uint32_t claimedDataSize = 0;
+    int frames = 30;
 };
 
 std::string Wav(const Layout& layout) {
     const int bits = layout.formatTag == 1 ? 16 : 32;
     std::string data;
-    for (int i = 0; i < 30 * layout.channels; ++i) {
+    for (int i = 0; i < layout.frames * layout.channels; ++i) {
         const float value = static_cast<float>(i % 7 - 3) / 4;
         data += bits == 16 ? Le(static_cast<std::uint16_t>(static_cast<std::int16_t>(value * 32767)), 2)
                            : Le(std::bit_cast<std::uint32_t>(value), 4);
@@ -49,7 +50,7 @@ std::string Wav(const Layout& layout) {
     return "RIFF" + Le(body.size(), 4) + body;
 }
 
-TEST(SoundFiles, SamplesUsedWhereTheyLieAreThoseDecoded) {
+TEST(SoundFiles, SamplesReadWhereTheyLieAreThoseDecoded) {
     const std::string list = Chunk("LIST", "INFO" + Chunk("INAM", "abc"));
     const Layout layouts[] = {
         {"plain", 1},
@@ -57,21 +58,26 @@ TEST(SoundFiles, SamplesUsedWhereTheyLieAreThoseDecoded) {
         {"after an odd-sized chunk", 1, 1, Chunk("junk", "abc")},
         {"claiming more than there is", 1, 1, "", "", 4000},
         {"floating point", 2, 3},
+        {"running on past the first pages", 2, 1, "", list, 0, 30'000},
+        {"after a chunk longer than the first pages", 1, 1, Chunk("junk", std::string(10'000, 'j'))},
+        {"long and in floating point", 1, 3, "", "", 0, 30'000},
     };
     const support::TempFolder folder;
     for (const Layout& layout : layouts) {
         const std::string bytes = Wav(layout);
         std::ofstream(folder / "sound.wav", std::ios::binary) << bytes;
 
-        const std::optional<SoundFile> read = SoundFile::Read(folder / "sound.wav");
+        const std::optional<SoundFile> opened = SoundFile::Open(folder / "sound.wav");
         const std::optional<Pcm> decoded = DecodeSound(bytes);
-        ASSERT_TRUE(read && decoded) << layout.name;
-        const PcmBytes samples = read->Samples();
-        EXPECT_EQ(samples.channels, layout.channels) << layout.name;
-        EXPECT_EQ(samples.sampleRate, 32000) << layout.name;
+        ASSERT_TRUE(opened && decoded) << layout.name;
+        const PcmLayout read = opened->Layout();
+        EXPECT_EQ(read.channels, layout.channels) << layout.name;
+        EXPECT_EQ(read.sampleRate, 32000) << layout.name;
+        std::vector<std::byte> samples(read.bytes);
+        EXPECT_TRUE(opened->CopySamples(samples)) << layout.name;
         const auto expected = std::as_bytes(std::span(decoded->samples));
-        EXPECT_TRUE(std::ranges::equal(samples.samples, expected)) << layout.name;
-        EXPECT_EQ(expected.size(), 60 * layout.channels) << layout.name;
+        EXPECT_TRUE(std::ranges::equal(samples, expected)) << layout.name;
+        EXPECT_EQ(expected.size(), 2 * layout.frames * layout.channels) << layout.name;
     }
 }
 

@@ -5,15 +5,11 @@
 #include <set>
 #include <utility>
 
-#include "play/midi/converter/guitar_converter.h"
+#include "song_arranger/velocities.h"
 
 namespace songs {
 namespace {
 
-using MIDI::GuitarConverter;
-
-// The loudest fill note: the converter plays it at 0.9, just below the melody's 1.
-constexpr int kLoudestVelocity = 119;
 // Any softer, and a tap's note would go unheard but in a quiet room, even under a melody note that has faded.
 constexpr double kSoftestVolume = 0.05;
 // A fill note starts this far under what rings of the melody...
@@ -30,19 +26,6 @@ constexpr int kStepTicks = 20;
 
 double Decibels(double power) {
     return 10 * std::log10(std::max(power, 1e-20));
-}
-
-double VolumeOf(int velocity) {
-    return GuitarConverter::GetVelocityToVolume(velocity);
-}
-
-// The softest velocity from `from` up that plays at least `volume`. Below 100 the volume is the velocity in hundredths,
-// and the sample's band goes with it; a few in the 80s are played at 0.8 or 1 and are passed over.
-int VelocityFor(double volume, int from = 1) {
-    int velocity = from;
-    while (velocity < kLoudestVelocity && (VolumeOf(velocity) < volume || (velocity > 80 && velocity <= 90)))
-        ++velocity;
-    return velocity;
 }
 
 bool StartsAt(const Note& note, int tick) {
@@ -155,10 +138,6 @@ private:
     SampleLevels& _levels;
 };
 
-int OneDecibelLouder(int velocity) {
-    return VelocityFor(VolumeOf(velocity) * std::pow(10, kRaiseDb / 20), velocity + 1);
-}
-
 }  // namespace
 
 void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const Timeline& timeline, SampleLevels& levels,
@@ -178,7 +157,7 @@ void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const T
         for (const Fill& fill : fills) {
             Note& note = *fill.note;
             if (note.velocity >= kLoudestVelocity || !isUnheard(unheard, note)) continue;
-            const int was = std::exchange(note.velocity, OneDecibelLouder(note.velocity));
+            const int was = std::exchange(note.velocity, LouderBy(note.velocity, kRaiseDb));
             if (balance.SecondsAbove(note, note.velocity) > kLongestAboveSeconds ||
                 balance.SongSecondsAbove(fills) > kSongAboveSeconds) {
                 note.velocity = was;
@@ -196,7 +175,7 @@ void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const T
         const int was = note.velocity;
         bool heard = false;
         while (!heard && note.velocity < kLoudestVelocity) {
-            note.velocity = OneDecibelLouder(note.velocity);
+            note.velocity = LouderBy(note.velocity, kRaiseDb);
             if (balance.SongSecondsAbove(fills) > kSongAboveSeconds) break;
             heard = listener.Unheard(score, {note.start}).empty();
         }

@@ -11,14 +11,16 @@
 namespace platform {
 namespace {
 
-std::string Le(std::uint32_t value, int bytes) {
+// As a WAV file stores numbers: the least significant byte first, or the most in a big-endian file.
+std::string Number(std::uint32_t value, int bytes, bool bigEndian = false) {
     std::string written;
-    for (int i = 0; i < bytes; ++i) written += static_cast<char>(value >> (8 * i) & 0xff);
+    for (int i = 0; i < bytes; ++i) written += static_cast<char>(value >> (8 * (bigEndian ? bytes - 1 - i : i)) & 0xff);
     return written;
 }
 
-std::string Chunk(std::string_view id, std::string_view body, std::uint32_t claimedSize = 0) {
-    std::string chunk = std::string(id) + Le(claimedSize ? claimedSize : body.size(), 4) + std::string(body);
+std::string Chunk(std::string_view id, std::string_view body, std::uint32_t claimedSize = 0, bool bigEndian = false) {
+    std::string chunk =
+        std::string(id) + Number(claimedSize ? claimedSize : body.size(), 4, bigEndian) + std::string(body);
     if (body.size() % 2 != 0) chunk += '\0';
     return chunk;
 }
@@ -32,22 +34,24 @@ struct Layout {
     std::string after;
     std::uint32_t claimedDataSize = 0;
     int frames = 30;
+    bool bigEndian = false;
 };
 
 std::string Wav(const Layout& layout) {
+    const auto stored = [&](std::uint32_t value, int bytes) { return Number(value, bytes, layout.bigEndian); };
     const int bits = layout.formatTag == 1 ? 16 : 32;
     std::string data;
     for (int i = 0; i < layout.frames * layout.channels; ++i) {
         const float value = static_cast<float>(i % 7 - 3) / 4;
-        data += bits == 16 ? Le(static_cast<std::uint16_t>(static_cast<std::int16_t>(value * 32767)), 2)
-                           : Le(std::bit_cast<std::uint32_t>(value), 4);
+        data += bits == 16 ? stored(static_cast<std::uint16_t>(static_cast<std::int16_t>(value * 32767)), 2)
+                           : stored(std::bit_cast<std::uint32_t>(value), 4);
     }
     const int frameBytes = layout.channels * bits / 8;
-    const std::string format = Le(layout.formatTag, 2) + Le(layout.channels, 2) + Le(32000, 4) +
-                               Le(32000 * frameBytes, 4) + Le(frameBytes, 2) + Le(bits, 2);
-    const std::string body =
-        "WAVE" + Chunk("fmt ", format) + layout.before + Chunk("data", data, layout.claimedDataSize) + layout.after;
-    return "RIFF" + Le(body.size(), 4) + body;
+    const std::string format = stored(layout.formatTag, 2) + stored(layout.channels, 2) + stored(32000, 4) +
+                               stored(32000 * frameBytes, 4) + stored(frameBytes, 2) + stored(bits, 2);
+    const std::string body = "WAVE" + Chunk("fmt ", format, 0, layout.bigEndian) + layout.before +
+                             Chunk("data", data, layout.claimedDataSize, layout.bigEndian) + layout.after;
+    return (layout.bigEndian ? "RIFX" : "RIFF") + stored(body.size(), 4) + body;
 }
 
 TEST(SoundFiles, SamplesReadWhereTheyLieAreThoseDecoded) {
@@ -61,6 +65,7 @@ TEST(SoundFiles, SamplesReadWhereTheyLieAreThoseDecoded) {
         {"running on past the first pages", 2, 1, "", list, 0, 30'000},
         {"after a chunk longer than the first pages", 1, 1, Chunk("junk", std::string(10'000, 'j'))},
         {"long and in floating point", 1, 3, "", "", 0, 30'000},
+        {"big-endian", 2, 1, "", "", 0, 30, true},
     };
     const support::TempFolder folder;
     for (const Layout& layout : layouts) {

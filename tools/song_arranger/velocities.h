@@ -3,7 +3,7 @@
 
 namespace songs {
 
-// The loudest fill note: the converter plays it at 0.9, just below the melody's 1, on its loudest band.
+// The loudest fill note: the converter plays it at 0.9, just below the melody's 1, from the samples of 111 to 120.
 inline constexpr int kLoudestVelocity = 119;
 
 double VolumeOf(int velocity);

@@ -23,6 +23,8 @@ struct FileView {
     sf_count_t length = std::ssize(bytes);
     int descriptor = -1;
     sf_count_t position = 0;
+    // Set when the file could not be read, which is not the same as reaching its end.
+    bool failed = false;
 
     static FileView& Of(void* self) { return *static_cast<FileView*>(self); }
     static sf_count_t Length(void* self) { return Of(self).length; }
@@ -43,6 +45,7 @@ struct FileView {
         while (copied < count && descriptor >= 0) {
             const ssize_t read = pread(descriptor, to + copied, count - copied, position + copied);
             if (read < 0 && errno == EINTR) continue;
+            failed = read < 0;
             if (read <= 0) break;
             copied += read;
         }
@@ -68,7 +71,7 @@ public:
         if (!_input) return std::nullopt;
         Pcm pcm{info.samplerate, info.channels, std::vector<std::int16_t>(info.frames * info.channels)};
         pcm.samples.resize(sf_readf_short(_input.get(), pcm.samples.data(), info.frames) * info.channels);
-        if (pcm.samples.empty()) return std::nullopt;
+        if (pcm.samples.empty() || _file.failed) return std::nullopt;
         return pcm;
     }
 

@@ -35,12 +35,24 @@ void PrintRow(const std::string& song, const Row& row, bool withFall = true) {
                row.chart.underAccompanimentSeconds, row.chart.longTilesHeld, row.chart.longTiles);
 }
 
-void ListMissed(const tap_levels::Recording& recording, std::span<const std::size_t> missed) {
+// Where the onset nearest to a missed tap lies, so that one just out of reach tells from a note not heard at all.
+std::string NearestOnset(std::span<const long> onsets, long tap, int sampleRate) {
+    const auto after = std::ranges::lower_bound(onsets, tap);
+    long nearest = after != onsets.end() ? *after : -1;
+    if (after != onsets.begin() && (nearest < 0 || tap - *(after - 1) < nearest - tap)) nearest = *(after - 1);
+    if (nearest < 0) return "no onset in the song";
+    const double ms = 1000.0 * static_cast<double>(nearest - tap) / sampleRate;
+    return fmt::format("the nearest onset {:.1f} ms {}", std::abs(ms), ms < 0 ? "before" : "after");
+}
+
+void ListMissed(const tap_levels::Recording& recording, std::span<const long> onsets,
+                std::span<const std::size_t> missed) {
     std::vector<std::string> ticks;
     for (const std::size_t i : missed) {
         const tap_levels::Tap& tap = recording.taps[i];
-        ticks.push_back(fmt::format("{} ({:.2f} s{})", tap.tick, static_cast<double>(tap.sample) / recording.sampleRate,
-                                    tap.melody ? ", melody" : ""));
+        ticks.push_back(
+            fmt::format("{} ({:.2f} s{}, {})", tap.tick, static_cast<double>(tap.sample) / recording.sampleRate,
+                        tap.melody ? ", melody" : "", NearestOnset(onsets, tap.sample, recording.sampleRate)));
     }
     if (!ticks.empty())
         fmt::print(stderr, "{}: no onset within {} ms of the taps at ticks {}\n", recording.song,
@@ -70,12 +82,12 @@ int Run(playtest::Setup setup, int onlySong) {
         if (!onlySong) last = recording.songCount;
         std::vector<long> taps;
         for (const tap_levels::Tap& tap : recording.taps) taps.push_back(tap.sample);
-        const auto missed =
-            onsets::Unheard(taps, onsets::Find(recording.mono, recording.sampleRate), recording.sampleRate);
+        const std::vector<long> found = onsets::Find(recording.mono, recording.sampleRate);
+        const auto missed = onsets::Unheard(taps, found, recording.sampleRate);
         const Row row{static_cast<int>(recording.taps.size()), static_cast<int>(recording.taps.size() - missed.size()),
                       recording.chart};
         PrintRow(recording.song, row);
-        ListMissed(recording, missed);
+        ListMissed(recording, found, missed);
         Add(total, row);
     }
     if (!onlySong) PrintRow("all", total, false);

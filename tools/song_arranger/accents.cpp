@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "frame/sound_ids/instrument_samples.h"
 #include "song_arranger/velocities.h"
 
 namespace songs {
@@ -23,6 +24,7 @@ constexpr double kLongestAboveSeconds = 0.3;
 // longer than this.
 constexpr double kSongAboveSeconds = 1.2;
 constexpr int kStepTicks = 20;
+constexpr int kOctave = 12;
 
 double Decibels(double power) {
     return 10 * std::log10(std::max(power, 1e-20));
@@ -41,10 +43,12 @@ const Note* SungAt(const Score& score, int tick) {
     return sung;
 }
 
-// The note that makes a tap heard, and the melody note that rings into its tap.
+// The note that makes a tap heard, the melody note that rings into its tap, and the same note an octave above, where
+// it takes that for the low note to be heard.
 struct Fill {
     Note* note = nullptr;
     const Note* rings = nullptr;
+    Note* octave = nullptr;
 };
 
 std::vector<Fill> FillsOf(Score& score, const std::vector<Row>& rows) {
@@ -62,6 +66,18 @@ std::vector<Fill> FillsOf(Score& score, const std::vector<Row>& rows) {
         if (fill.note && fill.rings) fills.push_back(fill);
     }
     return fills;
+}
+
+// Whether the score holds a note of `pitch` that overlaps `note`, which a note of that pitch beside it would cut short.
+bool Overlaps(const Score& score, const Note& note, int pitch) {
+    for (const std::vector<Note>* voice : {&score.melody, &score.accompaniment}) {
+        if (std::ranges::any_of(*voice, [&](const Note& other) {
+                return other.pitch == pitch && other.start < note.end && other.end > note.start;
+            })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A fill note against the melody over the time that it rings.
@@ -106,9 +122,12 @@ public:
     double SongSecondsAbove(const std::vector<Fill>& fills) const {
         std::set<int> above;
         for (const Fill& fill : fills) {
-            ForEachMelodyTick(*fill.note, [&](int tick, double melody) {
-                if (PowerOf(*fill.note, tick) > melody) above.insert(tick);
-            });
+            for (const Note* note : {fill.note, fill.octave}) {
+                if (!note) continue;
+                ForEachMelodyTick(*note, [&](int tick, double melody) {
+                    if (PowerOf(*note, tick) > melody) above.insert(tick);
+                });
+            }
         }
         double seconds = 0;
         for (const int tick : above) seconds += _timeline.Seconds(tick + kStepTicks) - _timeline.Seconds(tick);
@@ -143,12 +162,29 @@ private:
 void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const Timeline& timeline, SampleLevels& levels,
                              Listener& listener) {
     const Balance balance(score, timeline, levels);
-    const std::vector<Fill> fills = FillsOf(score, rows);
-    for (const Fill& fill : fills) fill.note->velocity = balance.FirstVelocity(fill);
+    // Room for an octave above each fill note, so that adding one moves no note that a fill points to.
+    score.accompaniment.reserve(score.accompaniment.size() + rows.size());
+    std::vector<Fill> fills = FillsOf(score, rows);
+    std::vector<int> firstVelocities;
+    for (const Fill& fill : fills) {
+        fill.note->velocity = balance.FirstVelocity(fill);
+        firstVelocities.push_back(fill.note->velocity);
+    }
     std::vector<int> ticks;
     for (const Fill& fill : fills) ticks.push_back(fill.note->start);
     const auto isUnheard = [&](const std::vector<int>& unheard, const Note& note) {
         return std::ranges::binary_search(unheard, note.start);
+    };
+    // A fill note, with its octave if it has one, a decibel at a time until it is heard, as far as the song allows.
+    const auto raiseUntilHeard = [&](const Fill& fill) {
+        Note& note = *fill.note;
+        while (balance.SongSecondsAbove(fills) <= kSongAboveSeconds) {
+            if (listener.Unheard(score, {note.start}).empty()) return true;
+            if (note.velocity >= kLoudestVelocity) return false;
+            note.velocity = LouderBy(note.velocity, kRaiseDb);
+            if (fill.octave) fill.octave->velocity = note.velocity;
+        }
+        return false;
     };
     // All together, a decibel at a time, each as long as it stands above the melody briefly.
     for (bool raised = true; raised;) {
@@ -166,20 +202,32 @@ void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const T
             }
         }
     }
+    // A low note often speaks only with its octave: each still not heard is doubled an octave above, the two from the
+    // note's first velocity and raised together as far as the song allows. An octave that does not bring it out goes.
+    std::vector<int> unheard = listener.Unheard(score, ticks);
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        Fill& fill = fills[i];
+        Note& note = *fill.note;
+        const int above = note.pitch + kOctave;
+        if (!isUnheard(unheard, note) || SW::VelocityBandsOf(above).empty() || Overlaps(score, note, above)) continue;
+        const int was = note.velocity;
+        note.velocity = firstVelocities[i];
+        Note octave = note;
+        octave.pitch = above;
+        fill.octave = &score.accompaniment.emplace_back(octave);
+        if (raiseUntilHeard(fill)) continue;
+        score.accompaniment.pop_back();
+        fill.octave = nullptr;
+        note.velocity = was;
+    }
     // Then each that is still not heard, alone, for as long as the song allows; one that it does not bring out stays
     // as it was.
-    const std::vector<int> unheard = listener.Unheard(score, ticks);
+    unheard = listener.Unheard(score, ticks);
     for (const Fill& fill : fills) {
         Note& note = *fill.note;
         if (!isUnheard(unheard, note)) continue;
         const int was = note.velocity;
-        bool heard = false;
-        while (!heard && note.velocity < kLoudestVelocity) {
-            note.velocity = LouderBy(note.velocity, kRaiseDb);
-            if (balance.SongSecondsAbove(fills) > kSongAboveSeconds) break;
-            heard = listener.Unheard(score, {note.start}).empty();
-        }
-        if (!heard) note.velocity = was;
+        if (!raiseUntilHeard(fill)) note.velocity = was;
     }
 }
 

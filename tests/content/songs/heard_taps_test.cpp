@@ -14,7 +14,7 @@ namespace {
 
 // Of all the songs' taps together. The few missed are fill notes that the arranger cannot bring out within what a
 // song allows above the melody, or at all, and melody notes that follow too closely on what rings before them.
-constexpr double kHeardShare = 0.998;
+constexpr double kHeardShare = 0.999;
 
 TEST(HeardTaps, NearlyEveryTapOfTheSongsIsHeardAsANewNote) {
     const support::TempFolder folder;

@@ -227,7 +227,9 @@ void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const T
         Note& note = *fill.note;
         if (!isUnheard(unheard, note)) continue;
         const int was = note.velocity;
-        if (!raiseUntilHeard(fill)) note.velocity = was;
+        if (raiseUntilHeard(fill)) continue;
+        note.velocity = was;
+        if (fill.octave) fill.octave->velocity = was;
     }
 }
 

@@ -43,11 +43,12 @@ const Note* SungAt(const Score& score, int tick) {
     return sung;
 }
 
-// The note that makes a tap heard, the melody note that rings into its tap, and the same note an octave above, where
-// it takes that for the low note to be heard.
+// The note that makes a tap heard, the melody note that rings into its tap, the velocity it is first voiced at, and the
+// same note an octave above, where it takes that for the low note to be heard.
 struct Fill {
     Note* note = nullptr;
     const Note* rings = nullptr;
+    int firstVelocity = 0;
     Note* octave = nullptr;
 };
 
@@ -165,11 +166,7 @@ void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const T
     // Room for an octave above each fill note, so that adding one moves no note that a fill points to.
     score.accompaniment.reserve(score.accompaniment.size() + rows.size());
     std::vector<Fill> fills = FillsOf(score, rows);
-    std::vector<int> firstVelocities;
-    for (const Fill& fill : fills) {
-        fill.note->velocity = balance.FirstVelocity(fill);
-        firstVelocities.push_back(fill.note->velocity);
-    }
+    for (Fill& fill : fills) fill.note->velocity = fill.firstVelocity = balance.FirstVelocity(fill);
     std::vector<int> ticks;
     for (const Fill& fill : fills) ticks.push_back(fill.note->start);
     const auto isUnheard = [&](const std::vector<int>& unheard, const Note& note) {
@@ -205,13 +202,12 @@ void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const T
     // A low note often speaks only with its octave: each still not heard is doubled an octave above, the two from the
     // note's first velocity and raised together as far as the song allows. An octave that does not bring it out goes.
     std::vector<int> unheard = listener.Unheard(score, ticks);
-    for (std::size_t i = 0; i < fills.size(); ++i) {
-        Fill& fill = fills[i];
+    for (Fill& fill : fills) {
         Note& note = *fill.note;
         const int above = note.pitch + kOctave;
         if (!isUnheard(unheard, note) || SW::VelocityBandsOf(above).empty() || Overlaps(score, note, above)) continue;
         const int was = note.velocity;
-        note.velocity = firstVelocities[i];
+        note.velocity = fill.firstVelocity;
         Note octave = note;
         octave.pitch = above;
         fill.octave = &score.accompaniment.emplace_back(octave);

@@ -19,12 +19,6 @@ constexpr int kLowestPitch = 36;
 constexpr int kHighestPitch = 96;
 constexpr int kHighestBassPitch = 51;
 
-// The converter plays these at volumes 1, 0.55, 0.56 and 0.32, the last three from the softest recordings.
-constexpr int kMelodyVelocity = 120;
-constexpr int kInnerVoiceVelocity = 55;
-constexpr int kBassVelocity = 56;
-constexpr int kHarmonyVelocity = 32;
-
 void ReadMeta(const MIDI::MetaMessage& meta, Score& score) {
     constexpr std::string_view kHoldSetting = "tiles: hold=";
     if (meta.Type() == MIDI::MetaType::Tempo) score.microsecondsPerQuarter = MIDI::MetaMessage::PackTempo(meta);

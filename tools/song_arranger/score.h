@@ -8,6 +8,13 @@ namespace songs {
 
 inline constexpr int kTicksPerQuarter = 480;
 
+// The voices' velocities. The converter plays them at volumes 1, 0.55, 0.56 and 0.32, the last three from the softest
+// recordings.
+inline constexpr int kMelodyVelocity = 120;
+inline constexpr int kInnerVoiceVelocity = 55;
+inline constexpr int kBassVelocity = 56;
+inline constexpr int kHarmonyVelocity = 32;
+
 struct Note {
     int start = 0;
     int end = 0;

@@ -8,11 +8,11 @@
 
 namespace {
 
+using songs::kBassVelocity;
+using songs::kHarmonyVelocity;
+using songs::kMelodyVelocity;
 using songs::Note;
 
-constexpr int kMelodyVelocity = 120;
-constexpr int kBassVelocity = 56;
-constexpr int kHarmonyVelocity = 32;
 constexpr int kOctave = 12;
 
 // A piano's melody climbs in eighths to a long G6 at tick 1200 over two chords, and a bass note alone starts a tile

@@ -26,8 +26,14 @@ constexpr int kFramesPerSecond = platform::HeadlessHost::kFramesPerSecond;
 // or not by chance of where they fall: the song is heard with them at this many places within a frame, and a tap counts
 // as heard only if it is at all of them...
 constexpr int kPhases = 8;
-// ...at a threshold a little above the detector's own of 0.18, for what else differs in the game's mix.
-constexpr double kClearlyHeardThreshold = 0.27;
+// ...by every detector, each at a threshold this far above its own, so that the tap is a new note that stands out, not
+// one at the edge of a detector.
+constexpr double kClearly = 1.5;
+// A tap is heard in a stretch of the mix from this long before it, which the detectors hear it in as they do in the
+// whole song...
+constexpr long kHeardBeforeSamples = 2L * kMixRate;
+// ...to past where its onset can be found.
+constexpr long kHeardAfterSamples = kMixRate / 4;
 // Silence before the song, as in play, so that its first note is heard coming in.
 constexpr long kLeadInSamples = kMixRate / 2;
 
@@ -79,23 +85,34 @@ std::vector<int> Listener::UnheardAtPhase(const Score& score, const std::vector<
     const auto at = [&](int tick) {
         return kLeadInSamples + StartInPlay(_timeline, _rowStarts, tick, kMixRate, phase);
     };
-    std::vector<float> mix;
+    std::vector<std::pair<long, const Note*>> notes;
     for (const std::vector<Note>* voice : {&score.melody, &score.accompaniment}) {
-        for (const Note& note : *voice) {
-            const std::vector<float>& sample = SampleOf(note.pitch, note.velocity);
-            const float volume = GuitarConverter::GetVelocityToVolume(note.velocity);
-            const auto start = static_cast<std::size_t>(at(note.start));
-            mix.resize(std::max(mix.size(), start + sample.size()));
-            for (std::size_t i = 0; i < sample.size(); ++i) mix[start + i] += sample[i] * volume;
-        }
+        for (const Note& note : *voice) notes.emplace_back(at(note.start), &note);
     }
     std::vector<long> taps;
     for (const int tick : ticks) taps.push_back(at(tick));
-    std::vector<int> unheard;
-    for (const std::size_t i : onsets::Unheard(taps, onsets::Find(mix, kMixRate, kClearlyHeardThreshold), kMixRate)) {
-        unheard.push_back(ticks[i]);
+    std::set<int> unheard;
+    for (std::size_t first = 0, last = 0; first < taps.size(); first = last) {
+        // Taps near each other are heard in one stretch of the mix.
+        for (last = first + 1; last < taps.size() && taps[last] - taps[last - 1] < 2 * kHeardBeforeSamples;) ++last;
+        const long from = std::max(0L, taps[first] - kHeardBeforeSamples);
+        const long to = taps[last - 1] + kHeardAfterSamples;
+        std::vector<float> mix(static_cast<std::size_t>(to - from));
+        for (const auto& [start, note] : notes) {
+            if (start >= to) continue;
+            const std::vector<float>& sample = SampleOf(note->pitch, note->velocity);
+            const float volume = GuitarConverter::GetVelocityToVolume(note->velocity);
+            const long end = std::min(start + static_cast<long>(sample.size()), to);
+            for (long i = std::max(start, from); i < end; ++i) mix[i - from] += sample[i - start] * volume;
+        }
+        std::vector<long> heard(taps.begin() + static_cast<long>(first), taps.begin() + static_cast<long>(last));
+        for (long& tap : heard) tap -= from;
+        for (const onsets::Detector detector : onsets::kDetectors) {
+            const auto found = onsets::Find(mix, kMixRate, detector, kClearly * onsets::DefaultThreshold(detector));
+            for (const std::size_t i : onsets::Unheard(heard, found, kMixRate)) unheard.insert(ticks[first + i]);
+        }
     }
-    return unheard;
+    return {unheard.begin(), unheard.end()};
 }
 
 std::vector<int> Listener::Unheard(const Score& score, const std::vector<int>& ticks) {

@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "base/files.h"
+#include "frame/sound_ids/instrument_release.h"
 #include "onsets/onsets.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_file.h"
@@ -58,8 +60,15 @@ long StartInPlay(const Timeline& timeline, const std::vector<int>& rowStarts, in
     return std::lround(frames * frame) + phase;
 }
 
+float ReleaseIn(const std::filesystem::path& folder) {
+    const auto text = base::ReadFile(folder / SW::kReleaseFileName);
+    const auto release = text ? SW::ReadRelease(*text) : std::nullopt;
+    if (!release) throw std::runtime_error("no release in " + folder.string());
+    return static_cast<float>(*release);
+}
+
 Listener::Listener(std::filesystem::path folder, const Timeline& timeline, std::vector<int> rowStarts)
-    : _folder(std::move(folder)), _timeline(timeline), _rowStarts(std::move(rowStarts)) {
+    : _folder(std::move(folder)), _timeline(timeline), _rowStarts(std::move(rowStarts)), _release(ReleaseIn(_folder)) {
     std::ranges::sort(_rowStarts);
 }
 
@@ -85,8 +94,13 @@ std::vector<int> Listener::UnheardAtPhase(const Score& score, const std::vector<
             const std::vector<float>& sample = SampleOf(note.pitch, note.velocity);
             const float volume = GuitarConverter::GetVelocityToVolume(note.velocity);
             const auto start = static_cast<std::size_t>(at(note.start));
-            mix.resize(std::max(mix.size(), start + sample.size()));
-            for (std::size_t i = 0; i < sample.size(); ++i) mix[start + i] += sample[i] * volume;
+            const platform::NoteEnd end{
+                static_cast<float>((note.end - note.start) * _timeline.SecondsPerTickAt(note.start)), _release};
+            const auto length = std::min(sample.size(), static_cast<std::size_t>(std::ceil(
+                                                            (end.letGoSeconds + end.releaseSeconds) * kMixRate)));
+            mix.resize(std::max(mix.size(), start + length));
+            for (std::size_t i = 0; i < length; ++i)
+                mix[start + i] += sample[i] * volume * static_cast<float>(end.Gain(static_cast<double>(i) / kMixRate));
         }
     }
     std::vector<long> taps;

@@ -24,15 +24,19 @@ struct Row {
 void PrintHeader() {
     fmt::print(
         "| Song | Taps | Onsets found | Early fall | Melody under a fill note | Melody under the accompaniment | "
-        "Long tiles within {} dB at their end |\n",
-        tap_levels::kHeldDb);
-    fmt::print("|---|---|---|---|---|---|---|\n");
+        "Long tiles within {0} dB at their end | Blur | Notes within {1} dB | Melody notes within {0} dB at their "
+        "end |\n",
+        tap_levels::kHeldDb, tap_levels::kAudibleDb);
+    fmt::print("|---|---|---|---|---|---|---|---|---|---|\n");
 }
 
 void PrintRow(const std::string& song, const Row& row, bool withFall = true) {
-    fmt::print("| {} | {} | {} | {} | {:.1f} s | {:.1f} s | {} of {} |\n", song, row.taps, row.found,
-               withFall ? fmt::format("{:.1f} dB", row.chart.earlyFallDb) : "", row.chart.underFillSeconds,
-               row.chart.underAccompanimentSeconds, row.chart.longTilesHeld, row.chart.longTiles);
+    const ChartFigures& chart = row.chart;
+    fmt::print("| {} | {} | {} | {} | {:.1f} s | {:.1f} s | {} of {} | {:.1f}% | {} | {} of {} |\n", song, row.taps,
+               row.found, withFall ? fmt::format("{:.1f} dB", chart.earlyFallDb) : "", chart.underFillSeconds,
+               chart.underAccompanimentSeconds, chart.longTilesHeld, chart.longTiles,
+               chart.melodySeconds > 0 ? 100 * chart.blurSeconds / chart.melodySeconds : 0.0,
+               chart.MedianAudibleNotes(), chart.longMelodyNotesHeld, chart.longMelodyNotes);
 }
 
 // Where the onset nearest to a missed tap lies, so that one just out of reach tells from a note not heard at all.
@@ -65,10 +69,7 @@ void ListMissed(const tap_levels::Recording& recording, std::span<const long> on
 void Add(Row& total, const Row& row) {
     total.taps += row.taps;
     total.found += row.found;
-    total.chart.underFillSeconds += row.chart.underFillSeconds;
-    total.chart.underAccompanimentSeconds += row.chart.underAccompanimentSeconds;
-    total.chart.longTiles += row.chart.longTiles;
-    total.chart.longTilesHeld += row.chart.longTilesHeld;
+    total.chart.Add(row.chart);
 }
 
 int Run(playtest::Setup setup, int onlySong) {

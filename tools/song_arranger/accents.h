@@ -7,7 +7,6 @@
 #include "song_arranger/sample_levels.h"
 #include "song_arranger/score.h"
 #include "song_arranger/tiles.h"
-#include "song_arranger/timeline.h"
 
 namespace songs {
 

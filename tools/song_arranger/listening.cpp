@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "base/files.h"
+#include "frame/sound_ids/instrument_release.h"
 #include "onsets/onsets.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_file.h"
@@ -64,8 +66,15 @@ long StartInPlay(const Timeline& timeline, const std::vector<int>& rowStarts, in
     return std::lround(frames * frame) + phase;
 }
 
+float ReleaseIn(const std::filesystem::path& folder) {
+    const auto text = base::ReadFile(folder / SW::kReleaseFileName);
+    const auto release = text ? SW::ReadRelease(*text) : std::nullopt;
+    if (!release) throw std::runtime_error("no release in " + folder.string());
+    return static_cast<float>(*release);
+}
+
 Listener::Listener(std::filesystem::path folder, const Timeline& timeline, std::vector<int> rowStarts)
-    : _folder(std::move(folder)), _timeline(timeline), _rowStarts(std::move(rowStarts)) {
+    : _folder(std::move(folder)), _timeline(timeline), _rowStarts(std::move(rowStarts)), _release(ReleaseIn(_folder)) {
     std::ranges::sort(_rowStarts);
 }
 
@@ -85,9 +94,19 @@ std::vector<int> Listener::UnheardAtPhase(const Score& score, const std::vector<
     const auto at = [&](int tick) {
         return kLeadInSamples + StartInPlay(_timeline, _rowStarts, tick, kMixRate, phase);
     };
-    std::vector<std::pair<long, const Note*>> notes;
+    // Each note where it starts in the mix, and where it is let go.
+    struct Placed {
+        long start;
+        const Note* note;
+        platform::NoteEnd end;
+    };
+    std::vector<Placed> notes;
     for (const std::vector<Note>* voice : {&score.melody, &score.accompaniment}) {
-        for (const Note& note : *voice) notes.emplace_back(at(note.start), &note);
+        for (const Note& note : *voice) {
+            const platform::NoteEnd end{
+                static_cast<float>((note.end - note.start) * _timeline.SecondsPerTickAt(note.start)), _release};
+            notes.push_back({at(note.start), &note, end});
+        }
     }
     std::vector<long> taps;
     for (const int tick : ticks) taps.push_back(at(tick));
@@ -98,12 +117,18 @@ std::vector<int> Listener::UnheardAtPhase(const Score& score, const std::vector<
         const long from = std::max(0L, taps[first] - kHeardBeforeSamples);
         const long to = taps[last - 1] + kHeardAfterSamples;
         std::vector<float> mix(static_cast<std::size_t>(to - from));
-        for (const auto& [start, note] : notes) {
+        for (const auto& [start, note, end] : notes) {
             if (start >= to) continue;
             const std::vector<float>& sample = SampleOf(note->pitch, note->velocity);
             const float volume = GuitarConverter::GetVelocityToVolume(note->velocity);
-            const long end = std::min(start + static_cast<long>(sample.size()), to);
-            for (long i = std::max(start, from); i < end; ++i) mix[i - from] += sample[i - start] * volume;
+            const auto length =
+                std::min(static_cast<long>(sample.size()),
+                         static_cast<long>(std::ceil((end.letGoSeconds + end.releaseSeconds) * kMixRate)));
+            for (long i = std::max(start, from); i < std::min(start + length, to); ++i) {
+                const auto since = static_cast<std::size_t>(i - start);
+                mix[i - from] +=
+                    sample[since] * volume * static_cast<float>(end.Gain(static_cast<double>(since) / kMixRate));
+            }
         }
         std::vector<long> heard(taps.begin() + static_cast<long>(first), taps.begin() + static_cast<long>(last));
         for (long& tap : heard) tap -= from;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "song_arranger/score.h"
-#include "song_arranger/timeline.h"
 
 namespace songs {
 
@@ -18,7 +17,8 @@ long StartInPlay(const Timeline& timeline, const std::vector<int>& rowStarts, in
 
 class Listener {
 public:
-    // `folder` holds the instrument's samples, named as the game names them; `rowStarts` are where the tiles begin.
+    // `folder` holds the instrument's samples, named as the game names them, and its release; `rowStarts` are where the
+    // tiles begin. Each note is let go at its written end.
     Listener(std::filesystem::path folder, const Timeline& timeline, std::vector<int> rowStarts);
 
     // Of `ticks`, in order, those at which no new note is heard clearly in the mix of the whole score, wherever the
@@ -33,6 +33,7 @@ private:
     std::filesystem::path _folder;
     const Timeline& _timeline;
     std::vector<int> _rowStarts;
+    float _release;
     std::map<std::filesystem::path, std::vector<float>> _samples;
 };
 

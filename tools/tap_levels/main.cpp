@@ -38,17 +38,21 @@ void PrintHeader() {
     for (const Detector detector : kDetectors) names.push_back(onsets::NameOf(detector));
     const std::string by = fmt::format("{}", fmt::join(names, " / "));
     fmt::print(
-        "| Song | Taps | Heard ({}) | Fill taps | Fill taps heard | Early fall | Melody under a fill note | "
-        "Melody under the accompaniment | Long tiles within {} dB at their end |\n",
-        by, tap_levels::kHeldDb);
-    fmt::print("|---|---|---|---|---|---|---|---|---|\n");
+        "| Song | Taps | Heard ({0}) | Fill taps | Fill taps heard | Early fall | Melody under a fill note | "
+        "Melody under the accompaniment | Long tiles within {1} dB at their end | Blur | Notes within {2} dB | Melody "
+        "notes within {1} dB at their end |\n",
+        by, tap_levels::kHeldDb, tap_levels::kAudibleDb);
+    fmt::print("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
 }
 
 void PrintRow(const std::string& song, const Row& row, bool withFall = true) {
-    fmt::print("| {} | {} | {} | {} | {} | {} | {:.1f} s | {:.1f} s | {} of {} |\n", song, row.taps, Joined(row.found),
-               row.fillTaps, Joined(row.fillsFound), withFall ? fmt::format("{:.1f} dB", row.chart.earlyFallDb) : "",
-               row.chart.underFillSeconds, row.chart.underAccompanimentSeconds, row.chart.longTilesHeld,
-               row.chart.longTiles);
+    const ChartFigures& chart = row.chart;
+    fmt::print("| {} | {} | {} | {} | {} | {} | {:.1f} s | {:.1f} s | {} of {} | {:.1f}% | {} | {} of {} |\n", song,
+               row.taps, Joined(row.found), row.fillTaps, Joined(row.fillsFound),
+               withFall ? fmt::format("{:.1f} dB", chart.earlyFallDb) : "", chart.underFillSeconds,
+               chart.underAccompanimentSeconds, chart.longTilesHeld, chart.longTiles,
+               chart.melodySeconds > 0 ? 100 * chart.blurSeconds / chart.melodySeconds : 0.0,
+               chart.MedianAudibleNotes(), chart.longMelodyNotesHeld, chart.longMelodyNotes);
 }
 
 // Where the onset nearest to a missed tap lies, so that one just out of reach tells from a note not heard at all.
@@ -104,10 +108,7 @@ void Add(Row& total, const Row& row) {
         total.found[d] += row.found[d];
         total.fillsFound[d] += row.fillsFound[d];
     }
-    total.chart.underFillSeconds += row.chart.underFillSeconds;
-    total.chart.underAccompanimentSeconds += row.chart.underAccompanimentSeconds;
-    total.chart.longTiles += row.chart.longTiles;
-    total.chart.longTilesHeld += row.chart.longTilesHeld;
+    total.chart.Add(row.chart);
 }
 
 int Run(playtest::Setup setup, int onlySong) {

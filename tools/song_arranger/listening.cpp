@@ -96,8 +96,8 @@ std::vector<int> Listener::UnheardAtPhase(const Score& score, const std::vector<
             const auto start = static_cast<std::size_t>(at(note.start));
             const platform::NoteEnd end{
                 static_cast<float>((note.end - note.start) * _timeline.SecondsPerTickAt(note.start)), _release};
-            const auto length = std::min(sample.size(), static_cast<std::size_t>(std::ceil(
-                                                            (end.letGoSeconds + end.releaseSeconds) * kMixRate)));
+            const auto length = std::min(
+                sample.size(), static_cast<std::size_t>(std::ceil((end.letGoSeconds + end.releaseSeconds) * kMixRate)));
             mix.resize(std::max(mix.size(), start + length));
             for (std::size_t i = 0; i < length; ++i)
                 mix[start + i] += sample[i] * volume * static_cast<float>(end.Gain(static_cast<double>(i) / kMixRate));

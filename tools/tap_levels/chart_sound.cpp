@@ -100,7 +100,8 @@ Envelopes::Envelopes(std::string instrument) : _instrument(std::move(instrument)
     const std::string path = fmt::format("Sound/Midi/{}/{}", _instrument, SW::kReleaseFileName);
     const auto file = engine::Global<engine::Resources>().FindFile(path.substr(0, path.rfind('.')), {".json"});
     const auto text = file ? base::ReadFile(*file) : std::nullopt;
-    if (const auto release = text ? SW::ReadRelease(*text) : std::nullopt) _releaseSeconds = static_cast<float>(*release);
+    if (const auto release = text ? SW::ReadRelease(*text) : std::nullopt)
+        _releaseSeconds = static_cast<float>(*release);
 }
 
 const std::vector<double>& Envelopes::Of(SW::FXSound sound) {
@@ -197,8 +198,8 @@ void MeasureBlur(const std::vector<Strike>& strikes, Envelopes& envelopes, Chart
     std::size_t oldest = 0;
     std::map<int, double> powers;
     for (double t = melody.front()->seconds; t < melody.back()->endSeconds; t += Envelopes::kStepSeconds) {
-        const bool tuneSounds = std::ranges::any_of(
-            melody, [t](const Strike* note) { return note->seconds <= t && t < note->endSeconds; });
+        const bool tuneSounds =
+            std::ranges::any_of(melody, [t](const Strike* note) { return note->seconds <= t && t < note->endSeconds; });
         if (!tuneSounds) continue;
         while (oldest < strikes.size() && strikes[oldest].seconds < t - kLongestRingSeconds) ++oldest;
         powers.clear();
@@ -214,9 +215,8 @@ void MeasureBlur(const std::vector<Strike>& strikes, Envelopes& envelopes, Chart
         }
         figures.melodySeconds += Envelopes::kStepSeconds;
         figures.secondsByAudibleNotes[static_cast<int>(heard.size())] += Envelopes::kStepSeconds;
-        const bool blurred = std::ranges::any_of(heard, [&](int a) {
-            return std::ranges::any_of(heard, [a](int b) { return SemitoneApart(a, b); });
-        });
+        const bool blurred = std::ranges::any_of(
+            heard, [&](int a) { return std::ranges::any_of(heard, [a](int b) { return SemitoneApart(a, b); }); });
         if (blurred) figures.blurSeconds += Envelopes::kStepSeconds;
     }
 }
@@ -230,8 +230,8 @@ void MeasureLongTiles(const std::vector<SW::GuitarNoteInfo>& entries, std::span<
         const auto note = std::ranges::find_if(sounds, IsMelody);
         if (note == sounds.end()) continue;
         ++figures.longTiles;
-        const double end =
-            (entries[i].EndTick - entries[i].StartTick - note->StartTick) * timeline.SecondsPerTickAt(entries[i].StartTick);
+        const double end = (entries[i].EndTick - entries[i].StartTick - note->StartTick) *
+                           timeline.SecondsPerTickAt(entries[i].StartTick);
         const double attack = envelopes.MeanPower(note->Sound, 0, kWindowSeconds);
         const double atEnd = envelopes.MeanPower(note->Sound, end - kWindowSeconds, end);
         if (atEnd == 0) ++figures.longTilesSilent;

@@ -192,7 +192,8 @@ void Mixer::Render(std::span<float> samples) {
         _state->device->Select();
         for (std::size_t from = 0; from < samples.size(); from += kBlockFrames * kChannels) {
             for (DeviceSource* source : _state->letGo) source->FollowEnd();
-            _state->device->Render(samples.subspan(from, std::min<std::size_t>(kBlockFrames * kChannels, samples.size() - from)));
+            _state->device->Render(
+                samples.subspan(from, std::min<std::size_t>(kBlockFrames * kChannels, samples.size() - from)));
         }
     }
     _state->limiter.Process(samples);

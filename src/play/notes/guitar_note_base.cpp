@@ -142,8 +142,9 @@ float GuitarNoteBase::ScaleBetweenCaps(float topCap, float bottomCap) const {
 void GuitarNoteBase::PlaySample(const GuitarSoundInfo& sample, float ticks) const {
     if (sample.Sound == FXSound::None) return;
     // Its written length, at the tempo at which it is struck; a sample written without one rings as it is.
-    const auto heldSeconds = sample.Length() > 0 ? std::optional(static_cast<float>(sample.Length()) * _timing.divideTickTime)
-                                                 : std::nullopt;
+    const auto heldSeconds = sample.Length() > 0
+                                 ? std::optional(static_cast<float>(sample.Length()) * _timing.divideTickTime)
+                                 : std::nullopt;
     SWUtility::CommonUtility::StartCoroutine(
         Guitar::PlaySound(ticks * _timing.divideTickTime, sample.Sound, sample.Volume, heldSeconds));
 }

@@ -134,7 +134,9 @@ TEST_F(MixerTest, AnOutputPullsTheMixAndWithoutASoundCardTheFramesDo) {
 TEST_F(MixerTest, ALetGoNoteDiesAwayOverItsReleaseAndItsVoiceEnds) {
     const NoteEnd end{.letGoSeconds = 0.2f, .releaseSeconds = 0.3f};
     const VoiceId voice = mixer.Play(Tone(2, 0.5f), {.end = end});
-    const auto levelDb = [](const std::vector<float>& mix) { return 20 * std::log10(support::Rms(mix) / 0.5f * 1.414f); };
+    const auto levelDb = [](const std::vector<float>& mix) {
+        return 20 * std::log10(support::Rms(mix) / 0.5f * 1.414f);
+    };
 
     EXPECT_NEAR(levelDb(Listen(mixer, 0.15f)), 0, 0.5) << "held";
     Listen(mixer, 0.23f);

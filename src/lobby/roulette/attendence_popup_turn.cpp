@@ -1,4 +1,6 @@
 // One turn of the roulette: the spin, its prize, the stamp and the stamp's reward.
+#include <optional>
+
 #include "base/random.h"
 #include "base/text/format.h"
 #include "data/commands/attendence_utility.h"
@@ -38,46 +40,37 @@ const AttendanceInfoCSVData* RewardRow(int index) {
 // The command has granted and saved the whole turn when it returns: what follows is only to be seen. The waits that
 // it saves begin when the turn ends.
 void AttendencePopupUI::StartSpin() {
-    const auto lengthOf = [this](const RouletteDraw& draw) {
-        return base::TimeSpan::FromSeconds(PlanTurn({draw.prize, draw.stamp}));
-    };
+    const auto lengthOf = [this](const RouletteDraw& draw) { return base::TimeSpan::FromSeconds(PlanTurn(draw)); };
     const std::optional<RouletteDraw> draw = PlayDataManager::Mission().RouletteTurn(lengthOf);
     _isruletStart = draw.has_value();
-    if (draw) StartRoutine(Turn({draw->prize, draw->stamp}));
-}
-
-void AttendencePopupUI::TestRoulet() {
-    _isruletStart = true;
-    const TurnRewards turn{.prize = _testRouletIndex};
-    PlanTurn(turn);
-    StartRoutine(Turn(turn));
+    if (draw) StartRoutine(Turn(*draw));
 }
 
 // As long as Turn takes, but for the frames at which each of its waits ends.
-float AttendencePopupUI::PlanTurn(const TurnRewards& turn) {
+float AttendencePopupUI::PlanTurn(const RouletteDraw& draw) {
     float seconds = kAppearSeconds + kDisappearSeconds;
-    if (const AttendanceInfoCSVData* prize = RewardRow(turn.prize)) {
+    if (const AttendanceInfoCSVData* prize = RewardRow(draw.prize)) {
         _ruletRoateDelay = Global<base::Random>().Range(prize->rouletRotationDelayMin, prize->rouletRotationDelayMax);
         seconds += _ruletRoateDelay + GetAnimationTime(_ruletStarSkeleton, "result") + RewardSeconds(prize);
     }
     const int box = GetCurAttendenceindex() - 1;
-    if (turn.stamp && box >= 0 && box < std::ssize(_attandenceIconGroups)) {
+    if (box >= 0 && box < std::ssize(_attandenceIconGroups)) {
         seconds += GetAnimationTime(_attandenceIconGroups[box].getStampSkeleton, "stamp") +
-                   RewardSeconds(RewardRow(*turn.stamp));
+                   RewardSeconds(RewardRow(draw.stamp));
     }
     return seconds;
 }
 
-Routine AttendencePopupUI::Turn(TurnRewards turn) {
+Routine AttendencePopupUI::Turn(RouletteDraw draw) {
     InitRoulet();
     _isValidClose = false;
     _closeBtnGroup->SetActive(false);
-    const AttendanceInfoCSVData* prize = RewardRow(turn.prize);
+    const AttendanceInfoCSVData* prize = RewardRow(draw.prize);
     if (prize) co_await Spin(*prize);
 
     co_await EndOf(FadeDivide(0, kDivideAlpha, kAppearSeconds));
     co_await SetCenterRewardAppear(prize);
-    if (turn.stamp) co_await ShowStamp(GetCurAttendenceindex() - 1, *turn.stamp);
+    co_await ShowStamp(GetCurAttendenceindex() - 1, draw.stamp);
     co_await EndTurn();
 }
 

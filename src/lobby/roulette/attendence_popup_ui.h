@@ -75,8 +75,8 @@ private:
 
     // A turn: the spin, its prize, the stamp and the stamp's reward.
     void StartSpin();
-    // Draws how long the wheel turns, and gives the seconds that the whole turn will last.
-    float PlanTurn(const RouletteDraw& draw);
+    // Draws how long the wheel turns, and gives when the stamp and the end of the turn will come.
+    TurnMoments PlanTurn(const RouletteDraw& draw);
     Routine Turn(RouletteDraw draw);
     void InitRoulet();
     Routine Spin(const AttendanceInfoCSVData& prize);

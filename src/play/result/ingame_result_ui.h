@@ -77,6 +77,8 @@ private:
 
     // The wallet widgets.
     void ShowWalletBeforeRun();
+    // From before their first frame: a new level's hearts come with its popup.
+    void ShowHeartMaximumBeforeRun();
     Routine GetPointAnimation(Gains gains);
     void AddToWallet(const Gains& gains, bool isAnimation) const;
 

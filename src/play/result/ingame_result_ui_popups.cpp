@@ -5,6 +5,7 @@
 #include "lobby/ranking/music_ranking_pop.h"
 #include "lobby/ranking/ranking_share_pop.h"
 #include "lobby/song_popups/secret_music_unlock_pop.h"
+#include "lobby/wallet/my_ap.h"
 #include "play/result/ingame_result_ui.h"
 
 namespace SW {
@@ -31,6 +32,7 @@ Routine IngameResultUI::OpenBonusBoxes() {
 
 Routine IngameResultUI::OpenLevelUp() {
     co_await Seconds(kBeforePopup);
+    _myAp->ShowMaximumOf(std::nullopt);
     if (const auto popup = LevelUpPopupUI::CreatePopup()) {
         _otherPopupOpen = true;
         popup->Open(_run.levelUpRewardGold, _run.levelUpRewardAp, Tie(this, [this](int ap, int gold, bool usedAd) {

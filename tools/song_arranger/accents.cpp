@@ -153,9 +153,9 @@ public:
 
     // Those not heard, all together a decibel at a time, each as long as it stands above the melody only briefly.
     void RaiseTogether() {
-        for (bool raised = true; raised;) {
-            raised = false;
-            const std::vector<int> unheard = Unheard();
+        std::vector<int> unheard = _listener.RoughlyUnheard(_score, AllTicks());
+        while (!unheard.empty()) {
+            std::vector<int> raised;
             for (const Fill& fill : _fills) {
                 Note& note = NoteOf(fill);
                 if (note.velocity >= kLoudestVelocity || !std::ranges::binary_search(unheard, note.start)) continue;
@@ -163,16 +163,19 @@ public:
                 if (_balance.SecondsAbove(note, note.velocity) > kLongestAboveSeconds || OverSongsAllowance()) {
                     note.velocity = was;
                 } else {
-                    raised = true;
+                    raised.push_back(note.start);
                 }
             }
+            // Only a note just raised can have come to be heard. One that its neighbour's raise hid, or that is heard
+            // only where the frames fall one way, is found by the passes after this.
+            unheard = raised.empty() ? raised : _listener.RoughlyUnheard(_score, raised);
         }
     }
 
     // A low note often speaks only with its octave: each still not heard is doubled an octave above, the two from the
     // note's first velocity and raised together as far as the song allows. An octave that does not bring it out goes.
     void DoubleWithOctaves() {
-        const std::vector<int> unheard = Unheard();
+        const std::vector<int> unheard = Unheard(AllTicks());
         for (Fill& fill : _fills) {
             const Note& note = NoteOf(fill);
             const int above = note.pitch + kOctave;
@@ -195,7 +198,7 @@ public:
 
     // Then each still not heard, alone, as far as the song allows; one that this does not bring out stays as it was.
     void RaiseEachAlone() {
-        const std::vector<int> unheard = Unheard();
+        const std::vector<int> unheard = Unheard(AllTicks());
         for (const Fill& fill : _fills) {
             if (!std::ranges::binary_search(unheard, NoteOf(fill).start)) continue;
             const int was = NoteOf(fill).velocity;
@@ -213,22 +216,45 @@ private:
 
     bool OverSongsAllowance() const { return _balance.SongSecondsAbove(_fills) > kSongAboveSeconds; }
 
-    // The starts of the fill notes not heard, in order.
-    std::vector<int> Unheard() {
+    // The starts of the fill notes, in order.
+    std::vector<int> AllTicks() {
         std::vector<int> ticks;
         for (const Fill& fill : _fills) ticks.push_back(NoteOf(fill).start);
-        return _listener.Unheard(_score, ticks);
+        return ticks;
     }
 
-    // The fill note, with its octave if it has one, a decibel at a time until it is heard, as far as the song allows.
+    // Those of `ticks`, in order, whose fill notes are not heard.
+    std::vector<int> Unheard(const std::vector<int>& ticks) {
+        return ticks.empty() ? ticks : _listener.Unheard(_score, ticks);
+    }
+
+    // The fill note, with its octave if it has one, at the softest of the velocities a decibel apart from where it
+    // stands up that brings it out, as long as the song allows. The rungs that the song allows lie below the first that
+    // it does not, and a note heard at one rung is heard at the louder ones, so the rung is searched for by halves.
     bool RaiseUntilHeard(const Fill& fill) {
-        const int tick = NoteOf(fill).start;
-        while (!OverSongsAllowance()) {
-            if (_listener.Unheard(_score, {tick}).empty()) return true;
-            if (NoteOf(fill).velocity >= kLoudestVelocity) return false;
-            SetVelocity(fill, LouderBy(NoteOf(fill).velocity, kRaiseDb));
+        std::vector<int> rungs;
+        for (int velocity = NoteOf(fill).velocity;; velocity = LouderBy(velocity, kRaiseDb)) {
+            SetVelocity(fill, velocity);
+            if (OverSongsAllowance()) break;
+            rungs.push_back(velocity);
+            if (velocity >= kLoudestVelocity) break;
         }
-        return false;
+        const auto heardAt = [&](int velocity) {
+            SetVelocity(fill, velocity);
+            return _listener.Unheard(_score, {NoteOf(fill).start}).empty();
+        };
+        if (rungs.empty() || !heardAt(rungs.back())) return false;
+        std::size_t softest = 0;
+        for (std::size_t loudest = rungs.size() - 1; softest < loudest;) {
+            const std::size_t middle = (softest + loudest) / 2;
+            if (heardAt(rungs[middle])) {
+                loudest = middle;
+            } else {
+                softest = middle + 1;
+            }
+        }
+        SetVelocity(fill, rungs[softest]);
+        return true;
     }
 
     Score& _score;

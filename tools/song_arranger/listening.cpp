@@ -149,4 +149,8 @@ std::vector<int> Listener::Unheard(const Score& score, const std::vector<int>& t
     return {unheard.begin(), unheard.end()};
 }
 
+std::vector<int> Listener::RoughlyUnheard(const Score& score, const std::vector<int>& ticks) {
+    return UnheardAtPhase(score, ticks, 0);
+}
+
 }  // namespace songs

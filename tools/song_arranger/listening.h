@@ -24,6 +24,8 @@ public:
     // Of `ticks`, in order, those at which no new note is heard clearly in the mix of the whole score, wherever the
     // game's frames fall.
     std::vector<int> Unheard(const Score& score, const std::vector<int>& ticks);
+    // The same with the frames at one place only: eight times quicker, for a first search that Unheard then confirms.
+    std::vector<int> RoughlyUnheard(const Score& score, const std::vector<int>& ticks);
 
 private:
     // At the mix's rate.

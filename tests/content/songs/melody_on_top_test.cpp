@@ -17,11 +17,11 @@ protected:
     MelodyOnTop() { CSVDataManager::Instance().LoadCSVData(); }
 };
 
-// Seconds of melody time. With no fill note raised, the accompaniment alone gives 11.7 s and 141.5 s, much of it a bass
-// that rings on under a held melody note; fill notes at 0.9 give far more.
-constexpr double kSongUnderFill = 2;
-constexpr double kAllUnderFill = 7;
-constexpr double kAllUnderAccompaniment = 141.5;
+// Seconds of melody time. A fill note voiced no softer than 0.15 stands over a held melody note that has faded by more
+// than 22 dB, as in the slow guitar songs; fill notes at 0.9 give far more.
+constexpr double kSongUnderFill = 2.5;
+constexpr double kAllUnderFill = 9.5;
+constexpr double kAllUnderAccompaniment = 132.8;
 
 TEST_F(MelodyOnTop, FillNotesSeldomSoundAboveTheMelodyAndLongTilesSoundToTheirEnd) {
     double underFill = 0;

@@ -7,10 +7,10 @@
 #include "data/tables/music_rows.h"
 #include "engine/tween/tween.h"
 #include "frame/boot/game_manager.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "frame/utility/constant_utility.h"
 #include "play/result/ingame_result_ui.h"
 #include "play/result/next_song.h"
-#include "play/sound/sound_manager_entry_extension.h"
 #include "services/games/game_service_manager.h"
 #include "ui/rendering/skeleton_utility.h"
 

@@ -112,9 +112,9 @@ Routine LobbyScene::OpenCrossPromo() {
     if (!config) co_return;
 
     if (!promotion->Initialized()) promotion->Initialize(config->IsEnabled(), config->GifData());
-    // The popup outlives the lobby.
+    // The popup outlives the lobby. The answer is whether the player went to the promoted app.
     const engine::Answer answered;
-    if (config->CanShow() && promotion->ShowRequest(answered.Giving(true), answered.Giving(true))) {
+    if (config->CanShow() && promotion->ShowRequest(answered.Giving(true), answered.Giving(false))) {
         co_await answered.Given();
     }
     config->IncreaseCounter();

@@ -141,9 +141,9 @@ Routine IngameResultUI::OfferTripleGold() {
     _clearBonusGoldAdBtnObject->SetActive(true);
     const engine::Tween closeDelay = tween::After(SWUtility::ConstantUtility::CloseBtnDelayForAdFree,
                                                   BIND(_clearBonusGoldAdCloseBtnObject, Object::SetActive, true));
-    _clearBonusAdWaitFlag = true;
+    _offer = {};
     BlockInput(false);
-    co_await Until([this] { return !_clearBonusAdWaitFlag; });
+    co_await _offer.Given();
     closeDelay.Cancel();
     _clearBonusGoldAdBtnObject->SetActive(false);
     _clearBonusGoldAdCloseBtnObject->SetActive(false);
@@ -164,11 +164,11 @@ void IngameResultUI::DismissBonusGold() const {
 
 // The player may leave instead of answering.
 Routine IngameResultUI::OfferLuckyBox() {
-    _clearBonusAdWaitFlag = true;
+    _offer = {};
     BlockInput(false);
     _isValidClose = true;
     _luckyBoxAdBtnObject->SetActive(true);
-    co_await Until([this] { return !_clearBonusAdWaitFlag; });
+    co_await _offer.Given();
 }
 
 void IngameResultUI::ShowLastOffers() {

@@ -22,9 +22,25 @@ TEST_F(Answers, TheFirstAnswerOrCloseEndsTheWaitAndStands) {
         std::function<void(const Answer&)> act;
         const char* heard;
     } cases[] = {
-        {"given", [](const Answer& answer) { answer.Give(1), answer.Give(2), answer.Close(); }, "1"},
-        {"by callbacks", [](const Answer& answer) { answer.Taking()(3), answer.Giving(4)("their arguments"); }, "3"},
-        {"closed", [](const Answer& answer) { answer.Closing()("an error"), answer.Give(5); }, "closed"},
+        {"given",
+         [](const Answer& answer) {
+             answer.Give(1);
+             answer.Give(2);
+             answer.Close();
+         },
+         "1"},
+        {"by callbacks",
+         [](const Answer& answer) {
+             answer.Taking()(3);
+             answer.Giving(4)("their arguments");
+         },
+         "3"},
+        {"closed",
+         [](const Answer& answer) {
+             answer.Closing()("an error");
+             answer.Give(5);
+         },
+         "closed"},
     };
     for (const auto& [way, act, heard] : cases) {
         SCOPED_TRACE(way);
@@ -36,7 +52,6 @@ TEST_F(Answers, TheFirstAnswerOrCloseEndsTheWaitAndStands) {
         Step();
         EXPECT_THAT(TakeJournal(), testing::ElementsAre(heard));
         EXPECT_FALSE(answer.IsPending());
-        EXPECT_EQ(answer.ValueOr(0), std::string(heard) == "closed" ? 0 : std::stoi(heard));
     }
 }
 

@@ -7,9 +7,9 @@
 #include "data/commands/mission_play_data.h"
 #include "data/player/data_manager.h"
 #include "engine/core/time.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "lobby/roulette/attendence_popup_ui.h"
 #include "lobby/roulette/wheel_angle.h"
-#include "play/sound/sound_manager_entry_extension.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/rendering/skeleton_utility.h"
 

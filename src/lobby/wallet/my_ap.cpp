@@ -8,8 +8,8 @@
 #include "data/lookups/player_level_utility.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "lobby/wallet/song_start.h"
-#include "play/sound/sound_manager_entry_extension.h"
 #include "ui/rendering/skeleton_utility.h"
 
 namespace SW {

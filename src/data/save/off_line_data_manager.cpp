@@ -52,10 +52,8 @@ void MigrateUp(ProtocolVersion target) {
 
 }  // namespace
 
-OffLineDataManager::OffLineDataManager() {
-    std::error_code reportedByTheFirstSave;
-    std::filesystem::create_directories(storage::FullPath(kDataFolder), reportedByTheFirstSave);
-}
+// The save's folder is made by the first save.
+OffLineDataManager::OffLineDataManager() = default;
 
 void OffLineDataManager::SaveGameData(bool forceDisableCloudSave) {
     if (!_isLoaded) return CommonDebug::LogError("The save is refused: the tables and the player are not loaded");

@@ -12,10 +12,8 @@
 
 namespace SW {
 
+// The package folder is made by the first package stored.
 AssetPackageManager::AssetPackageManager() {
-    std::error_code error;
-    std::filesystem::create_directories(Folder(), error);
-    if (error) CommonDebug::LogError("The package folder cannot be created: " + error.message());
     SetSourceAssetPackageURL();
 }
 

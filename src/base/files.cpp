@@ -102,6 +102,15 @@ OpenFile OpenInPlace(const std::filesystem::path& file, InPlace mode) {
     return opened;
 }
 
+void MakeFolder(const std::filesystem::path& folder) {
+    try {
+        const auto place = detail::OpenPlaceOf(folder, Reach::Write);
+        if (mkdirat(place.folder.Get(), place.name.c_str(), 0777) != 0 && errno != EEXIST) Fail(folder, "make");
+    } catch (const RefusedFile& refusal) {
+        throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), refusal.what());
+    }
+}
+
 void RenameInItsFolder(const std::filesystem::path& file, std::string_view name) {
     const auto place = detail::OpenPlaceOf(file, Reach::Change);
     const std::string renamed(name);

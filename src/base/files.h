@@ -68,6 +68,9 @@ bool IsWrittenAside(std::string_view name, std::string_view of = {});
 void RemoveLeftoversBelow(const std::filesystem::path& folder);
 void RemoveLeftoversOf(const std::filesystem::path& file, std::chrono::seconds minimumAge = {});
 
+// Makes a folder and the folders on the way, below a held folder as a write does. Throws std::system_error.
+void MakeFolder(const std::filesystem::path& folder);
+
 // Renames a file to another name in its folder, replacing what is there. Throws std::system_error.
 void RenameInItsFolder(const std::filesystem::path& file, std::string_view name);
 

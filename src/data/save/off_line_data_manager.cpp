@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/files.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "data/commands/lobby_play_data.h"
 #include "data/options/option_data_manager.h"
@@ -52,8 +53,12 @@ void MigrateUp(ProtocolVersion target) {
 
 }  // namespace
 
-// The save's folder is made by the first save.
-OffLineDataManager::OffLineDataManager() = default;
+OffLineDataManager::OffLineDataManager() {
+    try {
+        base::MakeFolder(storage::FullPath(kDataFolder));
+    } catch (const std::system_error&) {  // reported by the first save
+    }
+}
 
 void OffLineDataManager::SaveGameData(bool forceDisableCloudSave) {
     if (!_isLoaded) return CommonDebug::LogError("The save is refused: the tables and the player are not loaded");

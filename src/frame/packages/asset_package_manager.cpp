@@ -12,8 +12,12 @@
 
 namespace SW {
 
-// The package folder is made by the first package stored.
 AssetPackageManager::AssetPackageManager() {
+    try {
+        base::MakeFolder(Folder());
+    } catch (const std::system_error& error) {
+        CommonDebug::LogError(std::string("The package folder cannot be created: ") + error.what());
+    }
     SetSourceAssetPackageURL();
 }
 

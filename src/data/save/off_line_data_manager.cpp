@@ -56,7 +56,8 @@ void MigrateUp(ProtocolVersion target) {
 OffLineDataManager::OffLineDataManager() {
     try {
         base::MakeFolder(storage::FullPath(kDataFolder));
-    } catch (const std::system_error&) {  // reported by the first save
+    } catch (const std::system_error& error) {
+        CommonDebug::LogError(std::string("The save's folder cannot be made: ") + error.what());
     }
 }
 

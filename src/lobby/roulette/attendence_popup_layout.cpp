@@ -19,7 +19,9 @@ using namespace ui;
 using AttendanceRows = std::vector<const AttendanceInfoCSVData*>;
 
 constexpr float kWheelSize = 530;
-constexpr float kWheelY = 158;
+// Drawn a little smaller, for the room that the board's foot needs.
+constexpr float kWheelScale = 0.92f;
+constexpr float kWheelY = 166;
 constexpr float kStartY = -196;
 constexpr float kStartWidth = 420;
 // The board leaves room beneath it for a toast.
@@ -117,6 +119,7 @@ void AddCenterReward(AttendencePopupUI& popup, Node stand) {
 
 void AddWheel(AttendencePopupUI& popup, Node panel) {
     const Ref<Object> stand = Put(panel, AtCentre(0, kWheelY), Box(kWheelSize, kWheelSize));
+    stand->localScale = {kWheelScale, kWheelScale, 1};
     Put(stand, AtCentre(), Halo(1100, theme::kLavender));
     popup._ruletBodyTransform = Group(stand, "Wheel");
     popup._ruletLightSkeleton = Put(stand, AtCentre(), Figure("roulette/lights", Vec2(kWheelSize)));

@@ -9,7 +9,7 @@
 namespace SW {
 
 // The object of the popup that the player faces; absent when none is open.
-Ref<engine::Object> NewestPopup();
+base::Ref<engine::Object> NewestPopup();
 
 // Screen pixels from the bottom left: the texts, buttons, gauges and bars that the player reads or presses now, in the
 // newest popup or, with none open, on the whole screen; but for those under `except` and the rows of lists, which

@@ -323,7 +323,7 @@ TEST_F(ResultScreen, TheRoundButtonsStandCentredAsOneRow) {
                 right = std::max(right, button.rect.x + button.rect.width);
             }
         }
-        EXPECT_NEAR((left + right) / 2, engine::screen::kWidth / 2, 1) << freeRubies << " free rubies";
+        EXPECT_NEAR((left + right) / 2, engine::screen::kWidth / 2.0f, 1) << freeRubies << " free rubies";
     }
 }
 

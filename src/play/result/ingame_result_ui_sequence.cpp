@@ -8,10 +8,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/layout_group.h"
 #include "frame/boot/game_manager.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "frame/utility/constant_utility.h"
 #include "play/result/ingame_result_ui.h"
 #include "play/result/next_song.h"
-#include "play/sound/sound_manager_entry_extension.h"
 #include "services/games/game_service_manager.h"
 #include "ui/rendering/skeleton_utility.h"
 
@@ -143,9 +143,9 @@ Routine IngameResultUI::OfferTripleGold() {
     _clearBonusGoldAdBtnObject->SetActive(true);
     const engine::Tween closeDelay = tween::After(SWUtility::ConstantUtility::CloseBtnDelayForAdFree,
                                                   BIND(_clearBonusGoldAdCloseBtnObject, Object::SetActive, true));
-    _clearBonusAdWaitFlag = true;
+    _offer = {};
     BlockInput(false);
-    co_await Until([this] { return !_clearBonusAdWaitFlag; });
+    co_await _offer.Given();
     closeDelay.Cancel();
     _clearBonusGoldAdBtnObject->SetActive(false);
     _clearBonusGoldAdCloseBtnObject->SetActive(false);
@@ -166,11 +166,11 @@ void IngameResultUI::DismissBonusGold() const {
 
 // The player may leave instead of answering.
 Routine IngameResultUI::OfferLuckyBox() {
-    _clearBonusAdWaitFlag = true;
+    _offer = {};
     BlockInput(false);
     _isValidClose = true;
     _luckyBoxAdBtnObject->SetActive(true);
-    co_await Until([this] { return !_clearBonusAdWaitFlag; });
+    co_await _offer.Given();
 }
 
 // The round buttons stand centred alone, or with the free rubies when these are to be offered.

@@ -34,6 +34,12 @@ struct ShownButton {
     bool scrolls = false;
 };
 
+struct ShownPicture {
+    // The last part of its sprite's path.
+    std::string name;
+    base::Rect rect;
+};
+
 struct ShownTile {
     // "Tap", "Long", "Bonus" or "BonusBox".
     std::string type;
@@ -47,6 +53,8 @@ struct ShownTile {
 std::vector<std::string> ShownPopups();
 // Back to front.
 std::vector<ShownText> ShownTexts();
+// The images that show a sprite, back to front; something else may cover them.
+std::vector<ShownPicture> ShownPictures();
 // The buttons and toggles that a tap at their centre would reach: top to bottom, then left to right.
 std::vector<ShownButton> ShownButtons();
 // Those of which any part is on the screen, in the order in which they entered; each rectangle is the whole tile.

@@ -42,7 +42,7 @@ void RewardsPage(const ui::Column& page) {
     popups.Add(TryPopup<AttendencePopupUI>("Roulette", &AttendencePopupUI::OpenPop, AttendencePopupUI::OpenType::None));
     popups.Add(TryPopup<BonusBoxOpenPopupUI>("Bonus boxes", &BonusBoxOpenPopupUI::OpenTest));
     popups.Add(TryPopup<LuckyBoxPopupUI>("Lucky box", &LuckyBoxPopupUI::OpenTest));
-    popups.Add(TryPopup<LevelUpPopupUI>("Level up", &LevelUpPopupUI::Open, 100, 5, nullptr));
+    popups.Add(TryPopup<LevelUpPopupUI>("Level up", &LevelUpPopupUI::Open, 100, 5));
     popups.Add(TryPopup<SecretMusicUnLockPop>("Secret song", &SecretMusicUnLockPop::OpenPop, kSecretSong));
     popups.Add(TryPopup<SpeedUpChallengeUnlockPopupUI>("Speed-up challenge", &SpeedUpChallengeUnlockPopupUI::Open, 50,
                                                        nullptr));

@@ -1,5 +1,7 @@
 #include "app/start_up/login_manager_steps.h"
 
+#include <optional>
+
 #include "data/cloud/cloud_data_manager.h"
 #include "data/language/language_utility.h"
 #include "data/options/option_data_manager.h"
@@ -25,9 +27,10 @@ namespace LanguageUtility = SWUtility::LanguageUtility;
 Routine AskForNotificationPermission() {
     const auto notifications = SW::NotificationManager::Instance();
     if (!notifications || !SW::OptionDataManager::Instance().LocalPush()) co_return;
-    // A second answer may come when this routine is long over.
-    const engine::Answer answered;
-    notifications->RequestPermission(false, answered.Giving(true), answered.Giving(true));
+    // The manager answers with nothing at once when the service has not answered yet, and the service may then answer
+    // when this routine is long over. An error leaves the request without an answer.
+    const engine::Answer<std::optional<SW::NotificationPermission>> answered;
+    notifications->RequestPermission(false, answered.Taking(), answered.Closing());
     notifications->RegisteRemoteNotifications();
     co_await answered.Given();
 }
@@ -71,11 +74,10 @@ Routine LoginManagerSteps::CheckPolicy() {
     _checkPolicy = SW::OptionDataManager::Instance().CheckPolicy();
 
     if (const auto title = SW::SceneBase::Current().As<SW::TitleScene>(); title && !_checkPolicy) {
-        const engine::Answer accepted;
-        title->policyUI->Open([accepted](bool answer) { accepted.Give(answer); });
+        const engine::Answer<bool> accepted = title->policyUI->Open();
         co_await accepted.Given();
         co_await AskForNotificationPermission();
-        _checkPolicy = accepted.Value();
+        _checkPolicy = accepted.ValueOr(false);
     }
     if (_checkPolicy) co_return;
     engine::application::Quit();

@@ -12,7 +12,7 @@
 #include "data/save/off_line_data_manager.h"
 #include "engine/core/service.h"
 #include "frame/notices/notices.h"
-#include "frame/sound/sound_effects.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "frame/utility/global_value_utility.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -78,7 +78,7 @@ short LobbyPlayData::UnlockSpecialMusic(int musicIndex) {
 short LobbyPlayData::SpecialMusicPaid(int musicIndex) {
     DataManager::PlayerInfo().SpecialMusicInfo.SetUnlockSpecialMusic(musicIndex);
     OffLineDataManager::Instance().SaveGameData();
-    engine::Service<SoundEffectPlayer>().Play(FXSound::Purchase);
+    SoundManagerEntryExtension::Play(FXSound::Purchase);
     CommonDebug::Logf("LobbyPlayData.UnlockSpecialMusic MusicIndex : {0} / Unlock True", musicIndex);
     return PlayDataResultProcess(LOBBY::UNLOCK_SPECIAL_MUSIC);
 }

@@ -1,6 +1,7 @@
 #include "data/commands/mission_play_data.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "base/text/format.h"
 #include "data/commands/attendence_utility.h"
@@ -51,6 +52,10 @@ void CloseCycle(base::TimeSpan delay) {
     MissionPlayData::RemindOfNextCycle(wait);
 }
 
+bool CameLate(std::optional<base::DateTime> planned) {
+    return planned && base::DateTime::UtcNow() > *planned;
+}
+
 }  // namespace
 
 const MissionCSVData* MissionPlayData::GetMissionInfo(int category) {
@@ -95,8 +100,7 @@ void MissionPlayData::MissionComplete(int category) {
     PlayDataResultProcess(MISSION::GET_MISSION);
 }
 
-std::optional<RouletteDraw> MissionPlayData::RouletteTurn(
-    const std::function<base::TimeSpan(const RouletteDraw&)>& lengthOf) {
+std::optional<RouletteDraw> MissionPlayData::RouletteTurn(const std::function<TurnMoments(const RouletteDraw&)>& plan) {
     CommonDebug::Log("RouletteTurn Start");
     GameData::MissionInfoData* spin = UsableMission(static_cast<int>(MissionCategory::DailyRewardRoulette));
     GameData::MissionInfoData* stamp =
@@ -106,15 +110,34 @@ std::optional<RouletteDraw> MissionPlayData::RouletteTurn(
     const Reward prize = Spin(*spin);
     const Reward board = Stamp(*stamp);
     const RouletteDraw draw{prize.rewardId, board.rewardId};
-    const base::TimeSpan length = lengthOf(draw);
-    if (stamp->RemainCount() <= 0) CloseCycle(length);
+    const TurnMoments moments = plan(draw);
+    const base::DateTime now = base::DateTime::UtcNow();
+    _plannedWaits = {};
+    if (stamp->RemainCount() <= 0) {
+        CloseCycle(moments.stamp);
+        _plannedWaits.cycle = now + moments.stamp;
+    }
     GameData::PlayerInfoData& player = DataManager::PlayerInfo();
     // No cool-down follows the day's first spin.
-    if (player.AttendenceUseCount < SWUtility::KeyValueInfoUtility::GetValue<int>("ROULETTET_DAYLIMIT_COUNT") - 1)
-        player.InitNextRouletUseTime(length);
+    if (player.AttendenceUseCount < SWUtility::KeyValueInfoUtility::GetValue<int>("ROULETTET_DAYLIMIT_COUNT") - 1) {
+        player.InitNextRouletUseTime(moments.end);
+        _plannedWaits.coolDown = now + moments.end;
+    }
     SaveAndReport({prize, board});
     PlayDataResultProcess(MISSION::GET_MISSION);
     return draw;
+}
+
+void MissionPlayData::TurnStamped() {
+    if (!CameLate(std::exchange(_plannedWaits.cycle, std::nullopt))) return;
+    CloseCycle({});
+    OffLineDataManager::Instance().SaveGameData();
+}
+
+void MissionPlayData::TurnShown() {
+    if (!CameLate(std::exchange(_plannedWaits.coolDown, std::nullopt))) return;
+    DataManager::PlayerInfo().InitNextRouletUseTime();
+    OffLineDataManager::Instance().SaveGameData();
 }
 
 void MissionPlayData::RemindOfNextCycle(base::TimeSpan wait) {

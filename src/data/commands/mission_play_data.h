@@ -18,6 +18,14 @@ struct RouletteDraw {
     int stamp = 0;
 };
 
+// When, after the press, the moments of a turn from which its waits count are planned to come.
+struct TurnMoments {
+    // The stamp, from which the next cycle is counted once the day's last spin is used.
+    base::TimeSpan stamp;
+    // The end of the board reward's display, from which the cool-down of a spin but the day's first is counted.
+    base::TimeSpan end;
+};
+
 // A category is a value of MissionCategory. One that no mission has throws.
 class MissionPlayData : public BasePlayData {
 public:
@@ -28,14 +36,24 @@ public:
     // Spins the roulette (DailyRewardRoulette) or stamps the board (DailyRewardLogin), grants the reward and saves.
     void MissionComplete(int category);
     // One turn of the roulette: the spin and the stamp that it earns, with both rewards, the spin used up and, after
-    // the day's first, the cool-down, in one save, so that no kill can pay a spin twice. The cool-down, and the
-    // next cycle once the last spin is used, begin when the turn has been shown: `lengthOf` the draw after now. Then
-    // reports the spin and the stamp, and returns them; nothing, having done nothing, when no spin is left.
-    std::optional<RouletteDraw> RouletteTurn(const std::function<base::TimeSpan(const RouletteDraw&)>& lengthOf);
+    // the day's first, the cool-down, in one save, so that no kill can pay a spin twice. The waits are saved as
+    // counted from the moments that `plan` gives for the draw. Then reports the spin and the stamp, and returns them;
+    // nothing, having done nothing, when no spin is left.
+    std::optional<RouletteDraw> RouletteTurn(const std::function<TurnMoments(const RouletteDraw&)>& plan);
+    // The turn's stamp, and then the end of its display, have come. A wait whose moment came later than planned (the
+    // game went to the background, a display ran long) is counted from now instead, and saved again.
+    void TurnStamped();
+    void TurnShown();
     // Schedules the notification that the attendance board has opened again, `wait` from now.
     static void RemindOfNextCycle(base::TimeSpan wait);
 
 private:
+    // Where the waits of the turn being shown were counted from, in universal time; none once it has come.
+    struct PlannedWaits {
+        std::optional<base::DateTime> cycle;
+        std::optional<base::DateTime> coolDown;
+    };
+
     struct Reward {
         MISSION minor;
         int rewardId;
@@ -46,6 +64,8 @@ private:
     Reward Spin(GameData::MissionInfoData& mission);
     Reward Stamp(GameData::MissionInfoData& mission);
     void SaveAndReport(std::initializer_list<Reward> rewards);
+
+    PlannedWaits _plannedWaits;
 };
 
 }  // namespace SW

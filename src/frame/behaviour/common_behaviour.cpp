@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "base/console.h"
-#include "engine/core/service.h"
-#include "frame/sound/sound_effects.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "frame/utility/wait_second.h"
 
 namespace SW {
@@ -24,9 +23,9 @@ void CommonBehaviour::StopAll() {
 
 void CommonBehaviour::PlaySound(FXSound sound, int volume, bool use3D) {
     if (use3D) {
-        engine::Service<SoundEffectPlayer>().PlayPos(sound, Owner().WorldPosition(), static_cast<float>(volume));
+        SoundManagerEntryExtension::PlayPos(sound, *this, static_cast<float>(volume));
     } else {
-        engine::Service<SoundEffectPlayer>().Play(sound, static_cast<float>(volume));
+        SoundManagerEntryExtension::Play(sound, static_cast<float>(volume));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "lobby/boxes/bonus_box_open_popup_ui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/console.h"
 #include "base/text/format.h"
@@ -32,12 +33,14 @@ std::string BoxCount(const BonusBoxInfo& group) {
 
 }  // namespace
 
-void BonusBoxOpenPopupUI::Open(int musicindex, std::vector<BonusBoxInfo> boxGroups, CloseCallback onCloseCallback) {
+engine::Answer<BonusBoxOpenPopupUI::Outcome> BonusBoxOpenPopupUI::Open(int musicindex,
+                                                                       std::vector<BonusBoxInfo> boxGroups) {
     _musicindex = musicindex;
     _boxGroupInfos = std::move(boxGroups);
-    _onCloseCallback = std::move(onCloseCallback);
+    _closed = {};
     Init();
     Show(Tie(this, [this] { StartRoutine(BonusAnimation()); }));
+    return _closed;
 }
 
 void BonusBoxOpenPopupUI::Init() {
@@ -99,8 +102,8 @@ Routine BonusBoxOpenPopupUI::OpenGroup(BonusBoxInfo* group) {
 
 Routine BonusBoxOpenPopupUI::AwaitTap(Ref<Object> trigger) {
     trigger->SetActive(true);
-    _boxTouchWait = true;
-    co_await Until([this] { return !_boxTouchWait; });
+    _tap = {};
+    co_await _tap.Given();
     trigger->SetActive(false);
 }
 
@@ -138,10 +141,12 @@ void BonusBoxOpenPopupUI::ClosePopUp(bool isUnconditional) {
 void BonusBoxOpenPopupUI::Close() {
     if (!IsShown()) return;
     StopAllRoutines();
-    Hide();
     const auto granted = [this](BonusBoxRewardType type) { return GetGrantedReward(_boxGroupInfos, type); };
-    _onCloseCallback(granted(BonusBoxRewardType::Ap), granted(BonusBoxRewardType::Gold),
-                     granted(BonusBoxRewardType::Ruby), _currentBoxInfo && _currentBoxInfo->isAdReward);
+    _closed.Give({.ap = granted(BonusBoxRewardType::Ap),
+                  .gold = granted(BonusBoxRewardType::Gold),
+                  .ruby = granted(BonusBoxRewardType::Ruby),
+                  .isAdReward = _currentBoxInfo && _currentBoxInfo->isAdReward});
+    Hide();
 }
 
 }  // namespace SW

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/records/bonus_box_info.h"
+#include "engine/core/answer.h"
 #include "lobby/boxes/box_stage.h"
 #include "ui/controls/press_lock.h"
 #include "ui/popup/popup.h"
@@ -19,7 +20,12 @@ public:
 
     using BonusBoxInfo = SW::BonusBoxInfo;
     // The AP, gold and rubies granted in all, and whether an advertisement doubled the last group on show.
-    using CloseCallback = Callback<int, int, int, bool>;
+    struct Outcome {
+        int ap = 0;
+        int gold = 0;
+        int ruby = 0;
+        bool isAdReward = false;
+    };
 
     // The corner icon of one box type.
     struct BoxIconInfo {
@@ -28,14 +34,16 @@ public:
         Ref<UI::CommonText> _valueText;
     };
 
-    void Open(int musicindex, std::vector<BonusBoxInfo> boxGroups, CloseCallback onCloseCallback);
-    void OnClickBonusBox() { _boxTouchWait = false; }
+    // The answer is given as it closes, and closed without one when the popup goes otherwise.
+    engine::Answer<Outcome> Open(int musicindex, std::vector<BonusBoxInfo> boxGroups);
+    void OnClickBonusBox() { _tap.Give(true); }
     void OnClickAdVideo();
     void OnClickClose() { Close(); }
     void ClosePopUp(bool isUnconditional) override;
     // Nothing is granted but what its advertisement adds.
-    void OpenTest() { Open(1, DrawBonusBoxes(_testRewardList), {}); }
+    void OpenTest() { Open(1, DrawBonusBoxes(_testRewardList)); }
     void CloseTest() { Close(); }
+    void OnDestroy() override { _closed.Close(); }
 
     Ref<Object> _closeBtnObject;
     std::vector<BoxIconInfo> _boxIconGroups;
@@ -69,9 +77,10 @@ private:
     std::vector<BonusBoxInfo> _boxGroupInfos;
     BonusBoxInfo* _currentBoxInfo = nullptr;
     bool _isValidClose = false;
-    bool _boxTouchWait = false;
+    // The tap on the box, or the one that goes on to the next group.
+    engine::Answer<> _tap;
     PressLock _adRewardWait;
-    CloseCallback _onCloseCallback;
+    engine::Answer<Outcome> _closed;
 };
 
 Ref<BonusBoxOpenPopupUI> BuildBonusBoxOpenPopup();

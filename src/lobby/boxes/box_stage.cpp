@@ -4,7 +4,7 @@
 #include <ranges>
 
 #include "engine/tween/tween.h"
-#include "play/sound/sound_manager_entry_extension.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 
 namespace SW {
 

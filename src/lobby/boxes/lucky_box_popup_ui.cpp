@@ -8,10 +8,11 @@
 
 namespace SW {
 
-void LuckyBoxPopupUI::Open(CloseCallback onCloseCallback) {
+engine::Answer<LuckyBoxPopupUI::Outcome> LuckyBoxPopupUI::Open() {
+    _closed = {};
     Init();
-    _onCloseCallback = std::move(onCloseCallback);
     Show(Tie(this, [this] { StartRoutine(OpenAnimation()); }));
+    return _closed;
 }
 
 void LuckyBoxPopupUI::Init() {
@@ -51,8 +52,8 @@ Routine LuckyBoxPopupUI::OpenAnimation() {
 }
 
 void LuckyBoxPopupUI::Close() {
+    _closed.Give({.ap = _totalGetAp, .gold = _totalGetGold, .ruby = _totalGetRuby});
     Hide();
-    _onCloseCallback(_totalGetAp, _totalGetGold, _totalGetRuby);
 }
 
 }  // namespace SW

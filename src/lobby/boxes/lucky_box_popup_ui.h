@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/core/answer.h"
 #include "lobby/boxes/box_stage.h"
 #include "ui/popup/popup.h"
 
@@ -13,11 +14,17 @@ public:
     static constexpr std::string_view RESOURCES_PATH = "UI/LuckyBoxOpenPopup/LuckyBoxOpenPopupUI";
 
     // The AP, gold and rubies granted.
-    using CloseCallback = Callback<int, int, int>;
+    struct Outcome {
+        int ap = 0;
+        int gold = 0;
+        int ruby = 0;
+    };
 
-    void Open(CloseCallback onCloseCallback);
+    // The answer is given as it closes, and closed without one when the popup goes otherwise.
+    engine::Answer<Outcome> Open();
     void ClosePopUp(bool /*isUnconditional*/) override {}
-    void OpenTest() { Open({}); }
+    void OpenTest() { Open(); }
+    void OnDestroy() override { _closed.Close(); }
 
     float _boxAutoOpenDelay = 1;
     float _closePopupDelay = 1;
@@ -32,7 +39,7 @@ private:
     int _totalGetAp = 0;
     int _totalGetGold = 0;
     int _totalGetRuby = 0;
-    CloseCallback _onCloseCallback;
+    engine::Answer<Outcome> _closed;
 };
 
 Ref<LuckyBoxPopupUI> BuildLuckyBoxPopup();

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "base/text/format.h"
 #include "data/lookups/music_info_utility.h"
 #include "data/options/option_data_manager.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "lobby/level_up/level_up_new_music_info_item.h"
 #include "lobby/rating/rate_app_popup_ui.h"
 #include "lobby/wallet/top_bar.h"
-#include "play/sound/sound_manager_entry_extension.h"
 #include "services/ads/rewarded_offer.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/message/instance_message_utility.h"
@@ -42,13 +41,14 @@ void ShowAmount(const LevelUpPopupUI::RewardParts& reward, int amount) {
 
 }  // namespace
 
-void LevelUpPopupUI::Open(int rewardGold, int rewardAp, CloseCallback onClose) {
+engine::Answer<LevelUpPopupUI::Outcome> LevelUpPopupUI::Open(int rewardGold, int rewardAp) {
     ShowAtOnce();
-    _onCloseCallback = std::move(onClose);
+    _closed = {};
     Init();
     _rewardGold = rewardGold;
     _rewardAp = rewardAp;
     StartRoutine(RewardPage());
+    return _closed;
 }
 
 void LevelUpPopupUI::Init() {
@@ -59,7 +59,7 @@ void LevelUpPopupUI::Init() {
     _curPage = PopupPageType::Reward;
     _isValidClose = false;
     _isAdReward = false;
-    _adWaitFlag = true;
+    _rewardDecision = {};
     _btnOneTimePushCheck.Release();
     ReportLevelUp(DataManager::PlayerInfo().Level);
 }
@@ -85,7 +85,7 @@ Routine LevelUpPopupUI::RewardPage() {
     _isValidClose = true;
     AskForRatingIfDue(level);
 
-    co_await Until([this] { return !_adWaitFlag; });
+    co_await _rewardDecision.Given();
     co_await PointAnimation(_rewardGold, _rewardAp);
     NextPage();
 }
@@ -96,10 +96,10 @@ void LevelUpPopupUI::ShowAmounts() const {
 }
 
 void LevelUpPopupUI::OnClickAD() {
-    if (!_adWaitFlag || !_btnOneTimePushCheck.Take()) return;
+    if (!_rewardDecision.IsPending() || !_btnOneTimePushCheck.Take()) return;
     // An attempt ends the page however it goes, but without an advertisement none is made.
     const bool isAttempt = ADManager::Instance()->IsValidAd(AdFormat::REWARDED_VIDEO);
-    const auto declined = [this, isAttempt] { isAttempt ? EndRewardPage() : _btnOneTimePushCheck.Release(); };
+    const auto declined = [this, isAttempt] { isAttempt ? EndRewardPage(false) : _btnOneTimePushCheck.Release(); };
     OfferRewardedAd(*this, RewardAdType::LevelUp, BIND(this, LevelUpPopupUI::DoubleRewards), Tie(this, declined));
 }
 
@@ -111,13 +111,13 @@ void LevelUpPopupUI::DoubleRewards() {
     _rewardAp *= 2;
     _isAdReward = true;
     ShowAmounts();
-    EndRewardPage();
+    EndRewardPage(true);
     OffLineDataManager::Instance().SaveGameData();
     SWUtility::InstanceMessageUtility::Toast("MSG_GET_DOUBLE");
 }
 
-void LevelUpPopupUI::EndRewardPage() {
-    _adWaitFlag = false;
+void LevelUpPopupUI::EndRewardPage(bool isDoubled) {
+    _rewardDecision.Give(isDoubled);
     _adButton->SetActive(false);
 }
 
@@ -147,7 +147,7 @@ void LevelUpPopupUI::RaisePoints(const RewardParts& reward) const {
 }
 
 void LevelUpPopupUI::OnClickClose() {
-    EndRewardPage();
+    EndRewardPage(false);
     NextPage();
 }
 
@@ -197,8 +197,8 @@ void LevelUpPopupUI::ClosePopUp(bool isUnconditional) {
 void LevelUpPopupUI::Close() {
     if (!IsShown()) return;
     StopAllRoutines();
+    _closed.Give({.ap = _rewardAp, .gold = _rewardGold, .isAdReward = _isAdReward});
     HideAtOnce();
-    _onCloseCallback(_rewardAp, _rewardGold, _isAdReward);
 }
 
 }  // namespace SW

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/skeleton.h"
+#include "engine/core/answer.h"
 #include "ui/controls/press_lock.h"
 #include "ui/popup/popup.h"
 
@@ -20,8 +21,12 @@ public:
     static constexpr std::string_view RESOURCES_PATH = "UI/LevelUpPopup/LevelUpPopupUI";
 
     enum class PopupPageType { Reward, NewMusicInfo };
-    // AP, gold, and whether an advertisement doubled them.
-    using CloseCallback = Callback<int, int, bool>;
+    // What it reports as it closes: the rewards as they stand, doubled after an advertisement.
+    struct Outcome {
+        int ap = 0;
+        int gold = 0;
+        bool isAdReward = false;
+    };
 
     // One currency: its card, and the "+N" that rises from it.
     struct RewardParts {
@@ -32,12 +37,14 @@ public:
     };
 
     // The run has granted both rewards already; the popup shows them coming in, and its advertisement doubles them.
-    void Open(int rewardGold, int rewardAp, CloseCallback onClose);
+    // The answer is given as it closes, and closed without one when the popup goes otherwise.
+    engine::Answer<Outcome> Open(int rewardGold, int rewardAp);
     void OnClickClose();
     void OnClickNext() { Close(); }
     void OnClickAD();
     void ClosePopUp(bool isUnconditional) override;
     void Close();
+    void OnDestroy() override { _closed.Close(); }
 
     Ref<Object> _closeButton;
     Ref<Object> _adButton;
@@ -71,7 +78,7 @@ private:
     Routine RewardPage();
     void ShowAmounts() const;
     void DoubleRewards();
-    void EndRewardPage();
+    void EndRewardPage(bool isDoubled);
     Routine PointAnimation(int gold, int ap);
     void FadeInPoints(const RewardParts& reward, int amount) const;
     void RaisePoints(const RewardParts& reward) const;
@@ -83,11 +90,11 @@ private:
     int _rewardGold = 0;
     int _rewardAp = 0;
     bool _isAdReward = false;
-    // The reward page waits for the player's decision.
-    bool _adWaitFlag = false;
+    // The reward page waits for the player's decision: whether an advertisement doubled the rewards.
+    engine::Answer<> _rewardDecision;
     bool _isValidClose = false;
     PressLock _btnOneTimePushCheck;
-    CloseCallback _onCloseCallback;
+    engine::Answer<Outcome> _closed;
     std::vector<Ref<LevelUpNewMusicInfoItem>> _musicList;
 };
 

@@ -1,7 +1,5 @@
 #include "lobby/policy/publisher_policy_ui.h"
 
-#include <utility>
-
 #include "data/language/language_utility.h"
 #include "data/lookups/key_value_info_utility.h"
 #include "data/options/option_data_manager.h"
@@ -21,12 +19,13 @@ void Explain(std::string_view textKey) {
 
 }  // namespace
 
-void PublisherPolicyUI::Open(Callback<bool> onConfirm) {
-    _onConfirm = std::move(onConfirm);
+engine::Answer<bool> PublisherPolicyUI::Open() {
+    _confirmed = {};
     _IsPrivacySummary = _IsTosMerge = _IsNightPush = false;
     Show();
     for (const auto& toggle : {_privacySummaryToggle, _tosMergeToggle, _nightPushToggle}) toggle->SetOnQuietly(false);
     UpdateConfirmButton();
+    return _confirmed;
 }
 
 void PublisherPolicyUI::UpdateConfirmButton() {
@@ -74,8 +73,8 @@ void PublisherPolicyUI::ClosePopUp(bool isUnconditional) {
 }
 
 void PublisherPolicyUI::Close() {
+    _confirmed.Give(_IsPrivacySummary);
     Hide();
-    std::exchange(_onConfirm, {})(_IsPrivacySummary);
 }
 
 }  // namespace SW

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/core/answer.h"
 #include "ui/controls/common_button.h"
 #include "ui/controls/common_toggle.h"
 #include "ui/popup/popup.h"
@@ -11,8 +12,8 @@ namespace SW {
 
 class PublisherPolicyUI : public Popup {
 public:
-    // `onConfirm` is called once, as the popup closes, with whether consent was given.
-    void Open(Callback<bool> onConfirm);
+    // Whether consent was given, as the popup closes; closed without an answer when it goes otherwise.
+    engine::Answer<bool> Open();
     // The back key does nothing.
     void ClosePopUp(bool isUnconditional) override;
     bool IsValid() const { return _IsPrivacySummary; }
@@ -27,6 +28,7 @@ public:
     void OnClickConfirm();
     // Only explains that the game needs the consent.
     void OnClickClose();
+    void OnDestroy() override { _confirmed.Close(); }
 
     Ref<UI::CommonToggle> _privacySummaryToggle, _tosMergeToggle, _nightPushToggle;
     Ref<UI::CommonButton> _confirmButton;
@@ -38,7 +40,7 @@ private:
     void UpdateConfirmButton();
     void Close();
 
-    Callback<bool> _onConfirm;
+    engine::Answer<bool> _confirmed;
     bool _IsPrivacySummary = false;
     bool _IsTosMerge = false;
     bool _IsNightPush = false;

@@ -1,13 +1,15 @@
 // One turn of the roulette: the spin, its prize, the stamp and the stamp's reward.
+#include <optional>
+
 #include "base/random.h"
 #include "base/text/format.h"
 #include "data/commands/attendence_utility.h"
 #include "data/commands/mission_play_data.h"
 #include "data/player/data_manager.h"
 #include "engine/core/time.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "lobby/roulette/attendence_popup_ui.h"
 #include "lobby/roulette/wheel_angle.h"
-#include "play/sound/sound_manager_entry_extension.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/rendering/skeleton_utility.h"
 
@@ -35,49 +37,43 @@ const AttendanceInfoCSVData* RewardRow(int index) {
 
 }  // namespace
 
-// The command has granted and saved the whole turn when it returns: what follows is only to be seen. The waits that
-// it saves begin when the turn ends.
+// The command has granted and saved the whole turn when it returns: what follows is only to be seen, and moves the
+// waits that it saved when their moments come late.
 void AttendencePopupUI::StartSpin() {
-    const auto lengthOf = [this](const RouletteDraw& draw) {
-        return base::TimeSpan::FromSeconds(PlanTurn({draw.prize, draw.stamp}));
-    };
-    const std::optional<RouletteDraw> draw = PlayDataManager::Mission().RouletteTurn(lengthOf);
+    const std::optional<RouletteDraw> draw =
+        PlayDataManager::Mission().RouletteTurn([this](const RouletteDraw& drawn) { return PlanTurn(drawn); });
     _isruletStart = draw.has_value();
-    if (draw) StartRoutine(Turn({draw->prize, draw->stamp}));
+    if (draw) StartRoutine(Turn(*draw));
 }
 
-void AttendencePopupUI::TestRoulet() {
-    _isruletStart = true;
-    const TurnRewards turn{.prize = _testRouletIndex};
-    PlanTurn(turn);
-    StartRoutine(Turn(turn));
-}
-
-// As long as Turn takes, but for the frames at which each of its waits ends.
-float AttendencePopupUI::PlanTurn(const TurnRewards& turn) {
-    float seconds = kAppearSeconds + kDisappearSeconds;
-    if (const AttendanceInfoCSVData* prize = RewardRow(turn.prize)) {
+// As Turn goes, but for the frames at which each of its waits ends.
+TurnMoments AttendencePopupUI::PlanTurn(const RouletteDraw& draw) {
+    float untilStamp = kAppearSeconds;
+    if (const AttendanceInfoCSVData* prize = RewardRow(draw.prize)) {
         _ruletRoateDelay = Global<base::Random>().Range(prize->rouletRotationDelayMin, prize->rouletRotationDelayMax);
-        seconds += _ruletRoateDelay + GetAnimationTime(_ruletStarSkeleton, "result") + RewardSeconds(prize);
+        untilStamp += _ruletRoateDelay + GetAnimationTime(_ruletStarSkeleton, "result") + RewardSeconds(prize);
     }
+    float stampSeconds = 0;
     const int box = GetCurAttendenceindex() - 1;
-    if (turn.stamp && box >= 0 && box < std::ssize(_attandenceIconGroups)) {
-        seconds += GetAnimationTime(_attandenceIconGroups[box].getStampSkeleton, "stamp") +
-                   RewardSeconds(RewardRow(*turn.stamp));
+    if (box >= 0 && box < std::ssize(_attandenceIconGroups)) {
+        stampSeconds = GetAnimationTime(_attandenceIconGroups[box].getStampSkeleton, "stamp") +
+                       RewardSeconds(RewardRow(draw.stamp));
     }
-    return seconds;
+    return {.stamp = base::TimeSpan::FromSeconds(untilStamp),
+            .end = base::TimeSpan::FromSeconds(untilStamp + stampSeconds + kDisappearSeconds)};
 }
 
-Routine AttendencePopupUI::Turn(TurnRewards turn) {
+Routine AttendencePopupUI::Turn(RouletteDraw draw) {
     InitRoulet();
     _isValidClose = false;
     _closeBtnGroup->SetActive(false);
-    const AttendanceInfoCSVData* prize = RewardRow(turn.prize);
+    const AttendanceInfoCSVData* prize = RewardRow(draw.prize);
     if (prize) co_await Spin(*prize);
 
     co_await EndOf(FadeDivide(0, kDivideAlpha, kAppearSeconds));
     co_await SetCenterRewardAppear(prize);
-    if (turn.stamp) co_await ShowStamp(GetCurAttendenceindex() - 1, *turn.stamp);
+    PlayDataManager::Mission().TurnStamped();
+    co_await ShowStamp(GetCurAttendenceindex() - 1, draw.stamp);
     co_await EndTurn();
 }
 
@@ -182,6 +178,7 @@ Routine AttendencePopupUI::SetCenterRewardDisAppear() {
 
 Routine AttendencePopupUI::EndTurn() {
     co_await EndOf(FadeDivide(kDivideAlpha, 0, kDisappearSeconds));
+    PlayDataManager::Mission().TurnShown();
     _divideBG->Owner().SetActive(false);
     _closeBtnGroup->SetActive(true);
     SetAttandenceIcon();

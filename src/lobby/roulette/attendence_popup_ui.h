@@ -2,10 +2,10 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "data/commands/mission_play_data.h"
 #include "data/server_records/mission_records.h"
 #include "engine/animation/skeleton.h"
 #include "ui/numbers/text_count_animation.h"
@@ -38,9 +38,6 @@ public:
     void OnClickClose() { Close(); }
     void ClosePopUp(bool /*isUnconditional*/) override { Close(); }
 
-    // A turn that shows the prize of _testRouletIndex, and no stamp, having granted nothing.
-    void TestRoulet();
-
     void OnFrame() override;
 
     // Grows and shrinks beside the main group.
@@ -65,7 +62,6 @@ public:
     float _startRotateSpeed = 4;
     float _ruletRoateDelay = 4;
     engine::Ease _ruletRotateTweenType = engine::Ease::OutCubic;
-    int _testRouletIndex = 1;
 
 private:
     void Init();
@@ -77,17 +73,11 @@ private:
     Routine RemainTimeCountDown();
     void SetAttandenceIcon();
 
-    // The rows won in a turn. A test spin has no stamp.
-    struct TurnRewards {
-        int prize = 0;
-        std::optional<int> stamp;
-    };
-
     // A turn: the spin, its prize, the stamp and the stamp's reward.
     void StartSpin();
-    // Draws how long the wheel turns, and gives the seconds that the whole turn will last.
-    float PlanTurn(const TurnRewards& turn);
-    Routine Turn(TurnRewards turn);
+    // Draws how long the wheel turns, and gives when the stamp and the end of the turn will come.
+    TurnMoments PlanTurn(const RouletteDraw& draw);
+    Routine Turn(RouletteDraw draw);
     void InitRoulet();
     Routine Spin(const AttendanceInfoCSVData& prize);
     Routine SetRouletResult();

@@ -10,12 +10,12 @@
 #include "data/player/data_manager.h"
 #include "engine/core/answer.h"
 #include "frame/boot/game_manager.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "frame/utility/wait_second.h"
 #include "lobby/rating/rate_app_popup_ui.h"
 #include "lobby/song_popups/start_music_pop.h"
 #include "play/sound/guitar_game_mode_utililty.h"
 #include "play/sound/sound_manager.h"
-#include "play/sound/sound_manager_entry_extension.h"
 #include "services/promotion/cross_promo_config.h"
 #include "services/promotion/cross_promo_manager.h"
 #include "ui/message/message_box_utility.h"
@@ -112,9 +112,9 @@ Routine LobbyScene::OpenCrossPromo() {
     if (!config) co_return;
 
     if (!promotion->Initialized()) promotion->Initialize(config->IsEnabled(), config->GifData());
-    // The popup outlives the lobby.
+    // The popup outlives the lobby. The answer is whether the player went to the promoted app.
     const engine::Answer answered;
-    if (config->CanShow() && promotion->ShowRequest(answered.Giving(true), answered.Giving(true))) {
+    if (config->CanShow() && promotion->ShowRequest(answered.Giving(true), answered.Giving(false))) {
         co_await answered.Given();
     }
     config->IncreaseCounter();

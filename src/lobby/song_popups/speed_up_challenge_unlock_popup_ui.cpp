@@ -2,7 +2,7 @@
 
 #include "base/text/format.h"
 #include "engine/tween/sprite_frames.h"
-#include "play/sound/sound_manager_entry_extension.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 
 namespace SW {
 

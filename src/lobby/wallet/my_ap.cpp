@@ -5,10 +5,11 @@
 #include "base/text/format.h"
 #include "data/commands/lobby_play_data.h"
 #include "data/lookups/key_value_info_utility.h"
+#include "data/lookups/player_level_utility.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "lobby/wallet/song_start.h"
-#include "play/sound/sound_manager_entry_extension.h"
 #include "ui/rendering/skeleton_utility.h"
 
 namespace SW {
@@ -37,7 +38,7 @@ void MyAP::OnForeground() {
 void MyAP::SetUI(int value, bool isAnimation) {
     WalletWidget::SetUI(value, isAnimation);
     const int maxAp = DataManager::PlayerInfo().MaxAP();
-    _maxApTxt->SetText(base::Format("/{0}", maxAp));
+    DrawMaximum();
     // A screen that shows a gain coming in may show less than is held, and nothing may be due.
     _remainTimeGroup->SetActive(value < maxAp && DataManager::PlayerInfo().Ap < maxAp);
     if (value >= maxAp) {
@@ -50,6 +51,17 @@ void MyAP::SetUI(int value, bool isAnimation) {
 void MyAP::AddAp(int addValue, bool isAnimation) {
     // A refill may have redrawn the widget with the gain in it already.
     SetUI(std::min(ShownCount() + addValue, DataManager::PlayerInfo().Ap), isAnimation);
+}
+
+void MyAP::ShowMaximumOf(std::optional<int> level) {
+    _shownLevel = level;
+    DrawMaximum();
+}
+
+void MyAP::DrawMaximum() {
+    const int shown =
+        _shownLevel ? SWUtility::PlayerLevelUtility::GetMaxAp(*_shownLevel) : DataManager::PlayerInfo().MaxAP();
+    _maxApTxt->SetText(base::Format("/{0}", shown));
 }
 
 void MyAP::ForceSetUI(int value) {

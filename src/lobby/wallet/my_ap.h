@@ -1,6 +1,8 @@
 // The AP widget. It runs the refill count-down, and takes the player into the song once its AP has been spent.
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/skeleton.h"
 #include "lobby/wallet/wallet_widget.h"
 
@@ -16,6 +18,8 @@ public:
     void SetUI(int value, bool isAnimation) override;
     // Shows a gain that has been granted.
     void AddAp(int addValue, bool isAnimation);
+    // Shows the maximum of that level rather than the player's own, until a level-up that has been granted is told.
+    void ShowMaximumOf(std::optional<int> level);
     // Writes the text alone.
     void ForceSetUI(int value);
     // Applies the charges that fell due while nothing counted.
@@ -41,9 +45,11 @@ private:
     std::string TextAtRest(int value) const override { return std::to_string(value); }
     bool IsSilent() const { return _myApLocation == MyApLocation::LevelUpPop; }
     void OnApSpent();
+    void DrawMaximum();
     Routine CountDown();
 
     RoutineHandle _countDown;
+    std::optional<int> _shownLevel;
     // The first frame has applied the catch-up, after which the count-down may run.
     bool _isAwake = false;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/service.h"
 #include "frame/boot/login_manager.h"
-#include "play/sound/sound_manager_entry_extension.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 
 namespace SW {
 

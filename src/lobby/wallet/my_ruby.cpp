@@ -1,6 +1,6 @@
 #include "lobby/wallet/my_ruby.h"
 
-#include "play/sound/sound_manager_entry_extension.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 
 namespace SW {
 namespace {

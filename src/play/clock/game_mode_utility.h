@@ -12,8 +12,6 @@ enum class JudgeMent { Invalid = -1, Miss, Good, Great, Perfect, Max };
 enum class GameMode { None, Bubble, Max };
 enum class BgmType { Type_None, Type_BGM, Type_Instrument_BGM, Type_Prev_BGM };
 
-// The tempo, and whether the chart position was kept.
-using BPMChangeCallback = Signal<float, bool>;
 using JudgeMentCallback = Signal<JudgeMent>;
 using ScoreAddValue = Signal<int>;
 using ScoreMultiplicationValue = Signal<float>;

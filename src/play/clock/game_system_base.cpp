@@ -14,7 +14,6 @@ void GameSystemBase::SetBPM(float bpm, bool isChange) {
     _changeBpmPlayTimeOffset = isChange ? _currentTime - _bpm / bpm * CurrentTime() : 0;
     _bpm = bpm;
     UpdateBPM();
-    _bpmChangeCallback(bpm, isChange);
 }
 
 void GameSystemBase::UpdateBPM() {

@@ -25,7 +25,6 @@ public:
     float _madiOffset = 0;
     EventDelegateList _musicStart, _musicEnd, _changeMadi;
 
-    SWUtility::BPMChangeCallback _bpmChangeCallback;
     Signal<SWUtility::BGMState> _gameStateChangeCallback;
 
     float BPM() const { return _bpm; }

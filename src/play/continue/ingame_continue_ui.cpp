@@ -6,7 +6,7 @@
 #include "base/text/enum_names.h"
 #include "base/text/format.h"
 #include "data/commands/ingame_play_data.h"
-#include "play/sound/sound_manager_entry_extension.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "services/ads/rewarded_offer.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/popup/tween_animation_utility.h"

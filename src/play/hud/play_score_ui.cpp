@@ -2,8 +2,8 @@
 
 #include "base/text/format.h"
 #include "engine/core/time.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "play/hud/speed_up_display.h"
-#include "play/sound/sound_manager_entry_extension.h"
 
 namespace SW {
 namespace {

@@ -76,8 +76,8 @@ private:
     void LoadSamples();
     void ShowSong();
     void ReadPlayerRecord();
-    Routine CreateObject(float bpm);
-    void WireNote(GuitarNoteBase& note, float bpm);
+    Routine CreateObject();
+    void WireNote(GuitarNoteBase& note);
     Routine ClearNativeSoundData(Action endCallBack);
     void UnLoadNativeSoundData();
     void UnloadChart();

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "play/clock/guitar_game_mode_settings.h"
 #include "play/hud/play_score_ui.h"
 #include "play/mode/guitar_game_mode.h"
 #include "play/run/bonus_entries.h"
 #include "play/run/play_info.h"
 #include "play/sound/sound_manager.h"
-#include "play/sound/sound_manager_entry_extension.h"
 
 namespace SW::Mode::Guitar {
 namespace {

@@ -1,4 +1,5 @@
 // What follows when a note is touched or passes its window. There are no grades: a touch is Perfect or ends the run.
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "play/hud/note_score_ui.h"
 #include "play/hud/play_score_ui.h"
 #include "play/mode/guitar_game_mode.h"
@@ -6,7 +7,6 @@
 #include "play/notes/guitar_note_base.h"
 #include "play/run/auto_play_utility.h"
 #include "play/run/play_info.h"
-#include "play/sound/sound_manager_entry_extension.h"
 
 namespace SW::Mode::Guitar {
 

@@ -72,7 +72,7 @@ Routine GuitarGameMode::LoadGameData(int musicIndex) {
                                                         leave, leave);
         co_return;
     }
-    co_await CreateObject(_playMusicInfo.StartBpm());
+    co_await CreateObject();
     CheckSkillList();
     _field.UpdateNote(false);
     _isLoaded = true;
@@ -187,21 +187,19 @@ void GuitarGameMode::ReadPlayerRecord() {
     if (_isValidBonusTime) _bonusTimeSkillData = BuildBonusTiles(_playMusicInfo.BonusTiles);
 }
 
-Routine GuitarGameMode::CreateObject(float bpm) {
+Routine GuitarGameMode::CreateObject() {
     co_await NextFrame();
     const auto bonusTiles = _isValidBonusTime ? std::optional(_playMusicInfo.BonusTiles) : std::nullopt;
-    _pools.Fill(*this, bonusTiles, [this, bpm](GuitarNoteBase& note) { WireNote(note, bpm); });
+    _pools.Fill(*this, bonusTiles, [this](GuitarNoteBase& note) { WireNote(note); });
 }
 
-void GuitarGameMode::WireNote(GuitarNoteBase& note, float bpm) {
+void GuitarGameMode::WireNote(GuitarNoteBase& note) {
     note._judgeMentCallback = [mode = Ref(this)](const NoteReport& report, float /*value*/, bool judgementOut) {
         return mode->CheckJudgeMent(report, judgementOut);
     };
     note._judgeMentDefaultCallback = BIND(this, GuitarGameMode::DefaultJudgeMent);
-    note.ChangeBPM(bpm, false);
     // A pool that grows in mid-run makes notes that have missed every change of state.
     note.SetGameState(MusicState());
-    _bpmChangeCallback.Add(BIND(note, GuitarNoteBase::ChangeBPM));
     _gameStateChangeCallback.Add(BIND(note, GuitarNoteBase::SetGameState));
     if (const auto tap = Ref(note).As<GuitarTapNote>()) _noteHitCallback.Add(BIND(tap, GuitarTapNote::NoteHitCallback));
 }

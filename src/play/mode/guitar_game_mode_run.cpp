@@ -5,6 +5,7 @@
 #include "base/text/format.h"
 #include "data/save/off_line_data_manager.h"
 #include "frame/boot/game_manager.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "play/clock/guitar_game_mode_settings.h"
 #include "play/continue/ingame_continue_ui.h"
 #include "play/hud/note_score_ui.h"
@@ -13,7 +14,6 @@
 #include "play/notes/guitar_note_base.h"
 #include "play/result/ingame_result_ui.h"
 #include "play/run/play_info.h"
-#include "play/sound/sound_manager_entry_extension.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/rendering/skeleton_utility.h"
 

@@ -1,8 +1,8 @@
 #include "play/notes/guitar_miss_note.h"
 
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "play/run/auto_play_utility.h"
 #include "play/sound/sound_manager.h"
-#include "play/sound/sound_manager_entry_extension.h"
 
 namespace SW::Mode::Guitar {
 

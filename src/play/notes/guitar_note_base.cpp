@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "frame/boot/game_manager.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "frame/utility/common_utility.h"
 #include "play/run/auto_play_utility.h"
 #include "play/sound/sound_manager.h"
-#include "play/sound/sound_manager_entry_extension.h"
 
 namespace SW::Mode::Guitar {
 namespace {

@@ -51,7 +51,6 @@ public:
     void SetJudgeMent(bool judgeMentOut);
 
     virtual void Initialize();
-    virtual void ChangeBPM(float /*bpm*/, bool /*isChangeBPM*/) {}
     virtual void SetBpm(float bpm, bool isChange, const NoteTiming& timing);
     virtual void SetSkin(const SkinUtility::NoteSkinGroup& /*skin*/) {}
     virtual void SetGamePlayStartNote(bool active) { _isStartNote = active; }

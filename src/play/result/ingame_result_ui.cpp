@@ -24,6 +24,7 @@ void IngameResultUI::Open(GameModeType gameMode, int speedUpStep, const IngameRe
     _run = values;
     SWUtility::GlobalValueUtility::IsLevelUp() = values.isLevelUp;
     Init();
+    ShowHeartMaximumBeforeRun();
 
     _baseMusicInfo = SWUtility::MusicInfoUtility::GetMusicInfoData(values.musicIndex);
     if (!_baseMusicInfo) return logError("음악 정보 없음!! MusicIndex : " + std::to_string(values.musicIndex));

@@ -7,6 +7,7 @@
 
 #include "data/commands/ingame_play_data.h"
 #include "data/commands/play_data_listener.h"
+#include "engine/core/answer.h"
 #include "frame/behaviour/common_behaviour.h"
 #include "frame/scenes/pop_up.h"
 #include "play/result/result_parts.h"
@@ -40,7 +41,6 @@ public:
 
     // The run earned what its mode is played for: a star, or a crown.
     bool isGetPoint() const { return Points() > 0; }
-    void CloseOtherPopupUI() { _otherPopupOpen = false; }
     void DownloadCompleted(const std::string& fbid, const engine::TextureRef& picture);
 
     PlayDataBindings BindPlayData() override { return {LOBBY::AD_FREE_RUBY}; }
@@ -77,6 +77,8 @@ private:
 
     // The wallet widgets.
     void ShowWalletBeforeRun();
+    // From before their first frame: a new level's hearts come with its popup.
+    void ShowHeartMaximumBeforeRun();
     Routine GetPointAnimation(Gains gains);
     void AddToWallet(const Gains& gains, bool isAnimation) const;
 
@@ -84,6 +86,7 @@ private:
     Routine OpenBonusBoxes();
     Routine OpenLevelUp();
     void OpenLuckyBox();
+    Routine ShowLuckyBox();
     void OpenSecretSong() const;
 
     // Rewarded advertisements.
@@ -121,9 +124,8 @@ private:
     // The back key leaves for the lobby.
     bool _isValidClose = false;
     PressLock _playBtnOneTimePushCheck;
-    // The sequence waits for a popup, or for the answer to an offer.
-    bool _otherPopupOpen = false;
-    bool _clearBonusAdWaitFlag = false;
+    // The sequence waits for the answer to the offer on show: whether it was taken.
+    engine::Answer<> _offer;
     // The player has just watched an advertisement, and is spared the interstitial.
     bool _isShowRewardAd = false;
     RoutineHandle _newRecordAnimation;

@@ -21,7 +21,7 @@ void IngameResultUI::OnClickClearBounusAD() {
 }
 
 void IngameResultUI::OnClickClearBonusAdClose() {
-    if (!_playBtnOneTimePushCheck.IsTaken()) _clearBonusAdWaitFlag = false;
+    if (!_playBtnOneTimePushCheck.IsTaken()) _offer.Give(false);
 }
 
 void IngameResultUI::TripleBonusGold() {
@@ -30,7 +30,7 @@ void IngameResultUI::TripleBonusGold() {
     OffLineDataManager::Instance().SaveGameData();
     _getClearBonusGold *= kBonusGoldFactor;
     ShowBonusGold();
-    _clearBonusAdWaitFlag = false;
+    _offer.Give(true);
     SWUtility::InstanceMessageUtility::Toast("MSG_GET_TRIPLE");
 }
 
@@ -66,7 +66,7 @@ void IngameResultUI::PlayRewardAdVideo(RewardAdType type, Action reward) {
     };
     // A broken service must not hold up the sequence.
     const auto failed = [this] {
-        _clearBonusAdWaitFlag = false;
+        _offer.Close();
         EndAdvertisement();
     };
     OfferRewardedAd(this, type, rewarded, BIND(this, IngameResultUI::EndAdvertisement), failed);

@@ -7,10 +7,10 @@
 #include "data/tables/music_rows.h"
 #include "engine/tween/tween.h"
 #include "frame/boot/game_manager.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "frame/utility/constant_utility.h"
 #include "play/result/ingame_result_ui.h"
 #include "play/result/next_song.h"
-#include "play/sound/sound_manager_entry_extension.h"
 #include "services/games/game_service_manager.h"
 #include "ui/rendering/skeleton_utility.h"
 
@@ -141,9 +141,9 @@ Routine IngameResultUI::OfferTripleGold() {
     _clearBonusGoldAdBtnObject->SetActive(true);
     const engine::Tween closeDelay = tween::After(SWUtility::ConstantUtility::CloseBtnDelayForAdFree,
                                                   BIND(_clearBonusGoldAdCloseBtnObject, Object::SetActive, true));
-    _clearBonusAdWaitFlag = true;
+    _offer = {};
     BlockInput(false);
-    co_await Until([this] { return !_clearBonusAdWaitFlag; });
+    co_await _offer.Given();
     closeDelay.Cancel();
     _clearBonusGoldAdBtnObject->SetActive(false);
     _clearBonusGoldAdCloseBtnObject->SetActive(false);
@@ -164,11 +164,11 @@ void IngameResultUI::DismissBonusGold() const {
 
 // The player may leave instead of answering.
 Routine IngameResultUI::OfferLuckyBox() {
-    _clearBonusAdWaitFlag = true;
+    _offer = {};
     BlockInput(false);
     _isValidClose = true;
     _luckyBoxAdBtnObject->SetActive(true);
-    co_await Until([this] { return !_clearBonusAdWaitFlag; });
+    co_await _offer.Given();
 }
 
 void IngameResultUI::ShowLastOffers() {

@@ -24,6 +24,10 @@ void IngameResultUI::ShowWalletBeforeRun() {
     _myRuby->SetUI(player.Ruby() - _boxGains.ruby, false);
 }
 
+void IngameResultUI::ShowHeartMaximumBeforeRun() {
+    if (_run.isLevelUp) _myAp->ShowMaximumOf(_run.preLevel);
+}
+
 Routine IngameResultUI::GetPointAnimation(Gains gains) {
     std::vector<Ref<Object>> counters;
     for (const auto& [amount, text] : {std::pair(gains.exp, _getExpText), std::pair(gains.ap, _getApText),

@@ -1,9 +1,8 @@
 #include <utility>
 
 #include "engine/core/errors.h"
-#include "engine/core/service.h"
 #include "frame/scenes/scene_base.h"
-#include "frame/sound/sound_effects.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "services/ads/ad_manager.h"
 
 namespace SW {
@@ -88,7 +87,7 @@ void ADManager::OnFrame() {
     if (!std::exchange(_checkRestoreSound, false)) return;
     const Ref<SceneBase> scene = SceneBase::Current();
     if (scene && scene->Type() == SceneType::Lobby) {
-        engine::Service<SoundEffectPlayer>().Play(FXSound::Default_BGM, 1, true);
+        SoundManagerEntryExtension::PlayAdv(FXSound::Default_BGM, 1, true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "base/text/format.h"
 #include "base/text/utf8.h"
 #include "engine/application.h"
+#include "engine/core/answer.h"
 #include "engine/draw/canvas/canvas.h"
 #include "engine/tween/tween.h"
 
@@ -78,10 +79,12 @@ Routine ConsentScreen::Show() {
         co_await Hide();
         co_return;
     }
-    OnGivenConsent().Add(BIND(this, ConsentScreen::NoteAnswer));
+    const engine::Answer<bool> answered;
+    const Callback<bool> listener = Tie(this, answered.Taking());
+    OnGivenConsent().Add(listener);
     PopupAnimator->SetBool(ANIM_COSENT_SHOW, true);
-    co_await Until([this] { return _isAnswered; });
-    OnGivenConsent().Remove(BIND(this, ConsentScreen::NoteAnswer));
+    co_await answered.Given();
+    OnGivenConsent().Remove(listener);
     PopupAnimator->SetBool(ANIM_COSENT_SHOW, false);
     co_await Seconds(1.35f);
     DestroySoon();

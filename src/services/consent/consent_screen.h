@@ -48,10 +48,7 @@ public:
     Utils::Localization::SupportedLanguages Language{};
 
 private:
-    void NoteAnswer(bool /*hasConsent*/) { _isAnswered = true; }
     void DestroySoon();
-
-    bool _isAnswered = false;
 };
 
 Ref<ConsentScreen> BuildConsentScreen();

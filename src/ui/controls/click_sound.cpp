@@ -1,7 +1,6 @@
 #include "ui/controls/click_sound.h"
 
-#include "engine/core/service.h"
-#include "frame/sound/sound_effects.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 
 namespace SW::UI {
 
@@ -10,7 +9,7 @@ FXSound DefaultClickSound() {
 }
 
 void PlayControlSound(FXSound sound, float volume) {
-    engine::Service<SoundEffectPlayer>().Play(sound, volume);
+    SoundManagerEntryExtension::Play(sound, volume);
 }
 
 }  // namespace SW::UI

@@ -36,32 +36,62 @@ TEST_F(MissionCommands, ACycleOfSpinsAndStampsClosesForSixHours) {
     EXPECT_THAT(Complete(kStamp), testing::HasSubstr("reward=11"));
 }
 
-// The waits that a turn starts begin at its end, a minute after now here.
+// The stamp comes half a minute after now here, and the turn's end a minute after.
 TEST_F(MissionCommands, ATurnSavesBothRewardsTheSpentSpinAndTheCoolDownTogether) {
     engine::NewObject("Notifications").Add<NotificationManager>();
     Tune("ROULETTET_RETRY_MINUITE", 3);
     const auto coolDownLeft = [this] {
         return (base::DateTime::FromBinary(Stored().NextRouletUseTime) - base::DateTime::Now()).TotalMinutes();
     };
-    const auto lastingAMinute = [](const RouletteDraw&) { return base::TimeSpan::FromMinutes(1); };
-    const std::optional<RouletteDraw> first = Mission().RouletteTurn(lastingAMinute);
+    const auto planned = [](const RouletteDraw&) {
+        return TurnMoments{.stamp = base::TimeSpan::FromSeconds(30), .end = base::TimeSpan::FromMinutes(1)};
+    };
+    const std::optional<RouletteDraw> first = Mission().RouletteTurn(planned);
     ASSERT_TRUE(first);
     EXPECT_EQ(std::pair(first->prize, first->stamp), std::pair(1, 11));
     EXPECT_EQ(reports->Take(), "3.0 3.0 0.10 reward=1 3.2 reward=11 3.3 3.0");
     EXPECT_EQ(std::tuple(Stored().RealGold, Stored().Ap, Stored().AttendenceUseCount), std::tuple(150, 7, 1));
     EXPECT_LE(coolDownLeft(), 0) << "the day's first spin has none";
 
-    EXPECT_TRUE(Mission().RouletteTurn(lastingAMinute));
+    EXPECT_TRUE(Mission().RouletteTurn(planned));
     EXPECT_EQ(std::tuple(Stored().RealGold, Stored().RealRuby, Stored().AttendenceUseCount), std::tuple(200, 17, 0));
     EXPECT_NEAR(coolDownLeft(), 1 + 3, 0.01);
-    EXPECT_NEAR(Player().NextAttendenceUseRemaindTime().TotalMinutes(), 1 + 6 * 60, 0.01);
-    EXPECT_NEAR(support::ScheduledNotifications().at("AttandecneReward").interval, 60 + 6 * 3600, 1);
+    EXPECT_NEAR(Player().NextAttendenceUseRemaindTime().TotalMinutes(), 0.5 + 6 * 60, 0.01);
+    EXPECT_NEAR(support::ScheduledNotifications().at("AttandecneReward").interval, 30 + 6 * 3600, 1);
     EXPECT_EQ(DataManager::MissionsInfo().FindByCategory(kStamp)->ProcessStep, 2);
 
     reports->Take();
-    EXPECT_FALSE(Mission().RouletteTurn(lastingAMinute)) << "the board is full";
+    EXPECT_FALSE(Mission().RouletteTurn(planned)) << "the board is full";
     EXPECT_EQ(reports->Take(), "3.0 3.0");
     EXPECT_EQ(Stored().RealGold, 200);
+}
+
+// The day's last turn, planned to stamp at once and to end 10 s later. Each wait is read from the file at the turn's
+// end: the cool-down is whole, and the next cycle has run since the stamp.
+TEST_F(MissionCommands, AMomentOfATurnThatComesLateCountsItsWaitFromThenAndIsSaved) {
+    engine::NewObject("Notifications").Add<NotificationManager>();
+    Tune("ROULETTET_RETRY_MINUITE", 2);
+    const struct {
+        const char* turn;
+        double stampedAt, endedAt;
+    } cases[] = {{"on time", 0, 10}, {"stamped late", 60, 70}, {"ended late", 0, 610}};
+    for (const auto& [turn, stampedAt, endedAt] : cases) {
+        SCOPED_TRACE(turn);
+        Player().AttendenceUseCount = 1;
+        DataManager::MissionsInfo().FindByCategory(kStamp)->ProcessStep = 1;
+        Mission().RouletteTurn([](const RouletteDraw&) { return TurnMoments{.end = base::TimeSpan::FromSeconds(10)}; });
+        Game().AdvanceClock(stampedAt);
+        Mission().TurnStamped();
+        Game().AdvanceClock(endedAt - stampedAt);
+        Mission().TurnShown();
+
+        const auto secondsUntil = [](base::DateTime time) { return (time - base::DateTime::Now()).TotalSeconds(); };
+        EXPECT_NEAR(secondsUntil(base::DateTime::FromBinary(Stored().NextRouletUseTime)), 120, 0.1);
+        const double cycleLeft = 6 * 3600 - (endedAt - stampedAt);
+        EXPECT_NEAR(secondsUntil(base::DateTime::FromBinary(Stored().NextAttendenceUseTime)), cycleLeft, 0.1);
+        EXPECT_NEAR(secondsUntil(support::ScheduledNotifications().at("AttandecneReward").due.LocalDateTime()),
+                    cycleLeft, 0.1);
+    }
 }
 
 TEST_F(MissionCommands, AShortBoardAnEmptyWheelAndNoNotificationManagerStillSave) {

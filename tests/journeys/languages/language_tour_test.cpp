@@ -190,7 +190,7 @@ TEST_P(LanguageTour, LobbyPages) {
 
 TEST_P(LanguageTour, RewardPopups) {
     EnterLobby();
-    SW::BonusBoxOpenPopupUI::CreatePopup()->Open(1, SW::DrawBonusBoxes({1, 2, 3}), [](int, int, int, bool) {});
+    SW::BonusBoxOpenPopupUI::CreatePopup()->Open(1, SW::DrawBonusBoxes({1, 2, 3}));
     Inspect("box");
     Click("BonusBoxOpenPopupUI::OnClickBonusBox");
     InspectWith("BonusBoxOpenPopupUI::OnClickClose", "box_open");
@@ -200,7 +200,7 @@ TEST_P(LanguageTour, RewardPopups) {
     Inspect("lucky_box", 3.5f);
     StepUntil([] { return Popups().empty(); });
 
-    SW::LevelUpPopupUI::CreatePopup()->Open(100, 5, nullptr);
+    SW::LevelUpPopupUI::CreatePopup()->Open(100, 5);
     Inspect("rating", 1.3f);
     Leave();
     Inspect("level_up");

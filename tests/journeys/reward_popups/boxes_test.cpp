@@ -1,6 +1,9 @@
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "data/save/off_line_data_manager.h"
+#include "engine/core/answer.h"
 #include "journeys/reward_popups/reward_popups_fixture.h"
 #include "lobby/boxes/bonus_box_open_popup_ui.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
@@ -32,12 +35,15 @@ protected:
         Saved().ChangeWallet(SW::Currency::Gold, SW::GetGrantedReward(groups, Gold));
         Saved().ChangeWallet(SW::Currency::Ruby, SW::GetGrantedReward(groups, Ruby));
         SW::OffLineDataManager::Instance().SaveGameData();
-        reports.clear();
         popup = SW::BonusBoxOpenPopupUI::CreatePopup();
-        popup->Open(1, std::move(groups), [this](int ap, int gold, int ruby, bool doubled) {
-            reports.emplace_back(Wallet{ap, gold, ruby}, doubled);
-        });
+        closed = popup->Open(1, std::move(groups));
         StepSeconds(0.3f);
+    }
+    // What the popup answered as it closed, and whether an advertisement doubled it.
+    std::optional<std::pair<Wallet, bool>> Reported() const {
+        if (!closed.IsGiven()) return std::nullopt;
+        const auto& [ap, gold, ruby, doubled] = closed.Value();
+        return std::pair(Wallet{ap, gold, ruby}, doubled);
     }
     void Reveal() {
         Click(kTapBox);
@@ -52,7 +58,7 @@ protected:
 
     static constexpr Wallet kContents{1, 30, 10};
     Ref<SW::BonusBoxOpenPopupUI> popup;
-    std::vector<std::pair<Wallet, bool>> reports;
+    engine::Answer<SW::BonusBoxOpenPopupUI::Outcome> closed;
 };
 
 TEST_F(BoxJourney, TheBoxesShowTheirSumAndHoldOnUntilTheyAreOpen) {
@@ -109,7 +115,7 @@ TEST_F(BoxJourney, OnlyTheAdvertisementAddsToTheBoxesHoweverThePopupCloses) {
         const Wallet won = doubled ? kContents + kContents : kContents;
         EXPECT_FALSE(popup);
         EXPECT_EQ(Wallet::Now(), before + won);
-        EXPECT_THAT(reports, testing::ElementsAre(std::pair(won, doubled)));
+        EXPECT_EQ(Reported(), std::pair(won, doubled));
     }
 }
 
@@ -130,7 +136,7 @@ TEST_F(BoxJourney, UnknownBoxesOnlyOfferTheWayOut) {
     EnterLobby();
     OpenBoxes({99});
     Click(kCollectBox, 0, 1);
-    EXPECT_THAT(reports, testing::ElementsAre(std::pair(Wallet{}, false)));
+    EXPECT_EQ(Reported(), std::pair(Wallet{}, false));
     EXPECT_EQ(Wallet::Now(), before);
 }
 
@@ -140,8 +146,7 @@ TEST_F(BoxJourney, TheLuckyBoxPaysAtOnceAndClosesOnlyByItself) {
     };
     EnterLobby();
     const Wallet won{0, 50, 2};
-    SW::LuckyBoxPopupUI::CreatePopup()->Open(
-        [this](int ap, int gold, int ruby) { reports.emplace_back(Wallet{ap, gold, ruby}, false); });
+    const engine::Answer<SW::LuckyBoxPopupUI::Outcome> boxClosed = SW::LuckyBoxPopupUI::CreatePopup()->Open();
     EXPECT_EQ(Wallet::Now(), before + won);
 
     Game().Back();
@@ -149,7 +154,8 @@ TEST_F(BoxJourney, TheLuckyBoxPaysAtOnceAndClosesOnlyByItself) {
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"+50", "+2"}));
     StepSeconds(0.6f);
     EXPECT_THAT(Popups(), testing::IsEmpty());
-    EXPECT_THAT(reports, testing::ElementsAre(std::pair(won, false)));
+    ASSERT_TRUE(boxClosed.IsGiven());
+    EXPECT_EQ((Wallet{boxClosed.Value().ap, boxClosed.Value().gold, boxClosed.Value().ruby}), won);
     Restart();
     EXPECT_EQ(Wallet::Now(), before + won);
 }

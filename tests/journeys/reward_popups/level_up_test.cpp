@@ -1,7 +1,11 @@
+#include <optional>
+#include <utility>
+
 #include "data/lookups/music_info_utility.h"
 #include "data/lookups/player_level_utility.h"
 #include "data/options/option_data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "engine/core/answer.h"
 #include "engine/core/service.h"
 #include "journeys/reward_popups/reward_popups_fixture.h"
 #include "lobby/level_up/level_up_popup_ui.h"
@@ -31,19 +35,22 @@ protected:
     }
     // As a run's result does, which grants the level's rewards before the popup shows them.
     void OpenLevelUp() {
-        reports.clear();
         Saved().ChangeWallet(SW::Currency::Ap, kGranted.ap);
         Saved().ChangeWallet(SW::Currency::Gold, kGranted.gold);
         SW::OffLineDataManager::Instance().SaveGameData();
         popup = SW::LevelUpPopupUI::CreatePopup();
-        popup->Open(100, 5,
-                    [this](int ap, int gold, bool doubled) { reports.emplace_back(Wallet{ap, gold}, doubled); });
+        closed = popup->Open(100, 5);
         StepSeconds(1.3f);
+    }
+    // What the popup answered as it closed, and whether an advertisement doubled it.
+    std::optional<std::pair<Wallet, bool>> Reported() const {
+        if (!closed.IsGiven()) return std::nullopt;
+        return std::pair(Wallet{closed.Value().ap, closed.Value().gold}, closed.Value().isAdReward);
     }
 
     static constexpr Wallet kGranted{5, 100};
     Ref<SW::LevelUpPopupUI> popup;
-    std::vector<std::pair<Wallet, bool>> reports;
+    engine::Answer<SW::LevelUpPopupUI::Outcome> closed;
 };
 
 TEST_F(LevelUpJourney, OnlyAnAdvertisementAddsToTheRewardsHoweverThePageEnds) {
@@ -88,7 +95,7 @@ TEST_F(LevelUpJourney, OnlyAnAdvertisementAddsToTheRewardsHoweverThePageEnds) {
         Click(kLeaveLevel);
         Step();
         EXPECT_EQ(Wallet::Now(), before + (doubled ? kGranted + kGranted : kGranted));
-        EXPECT_THAT(reports, ElementsAre(std::pair(doubled ? Wallet{10, 200} : Wallet{5, 100}, doubled)));
+        EXPECT_EQ(Reported(), std::pair(doubled ? Wallet{10, 200} : Wallet{5, 100}, doubled));
     }
 
     before = Wallet::Now();

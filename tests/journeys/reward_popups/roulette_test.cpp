@@ -2,9 +2,7 @@
 #include <functional>
 #include <optional>
 #include <ranges>
-#include <regex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/text/strings.h"
@@ -36,14 +34,6 @@ support::PlayerEdit WithSpinsLeft(int left) {
         player.SetNextRouletUseTime(base::DateTime::Now());
         SW::DataManager::MissionsInfo().FindByCategory(4)->ProcessStep = kSpinsADay - left;
     };
-}
-
-// The seconds of a count-down that reads "MM:SS" or "HH:MM:SS".
-std::optional<int> CountedSeconds(const std::string& text) {
-    static const std::regex count(R"((?:(\d\d):)?(\d\d):(\d\d))");
-    std::smatch parts;
-    if (!std::regex_match(text, parts, count)) return std::nullopt;
-    return (parts[1].matched ? std::stoi(parts[1]) * 3600 : 0) + std::stoi(parts[2]) * 60 + std::stoi(parts[3]);
 }
 
 class RouletteJourney : public RewardJourney {
@@ -102,25 +92,6 @@ protected:
             if (index >= 1 && index < kFirstStampRow && (!top || shown.rect.y < top->rect.y)) top = shown;
         }
         return top ? std::stoi(top->text) - kAmountBase : 0;
-    }
-    // The count-down on the start button.
-    static std::optional<int> ButtonCountDown() {
-        const auto buttons = playtest::ShownButtons();
-        const auto start = std::ranges::find(buttons, kSpin, &playtest::ShownButton::name);
-        if (start == buttons.end()) return std::nullopt;
-        for (const playtest::ShownText& shown : playtest::ShownTexts()) {
-            const auto seconds = CountedSeconds(shown.text);
-            if (seconds && start->rect.Contains(shown.rect.Center())) return seconds;
-        }
-        return std::nullopt;
-    }
-    // The count-down of the home page's roulette row, once the popup has gone.
-    std::optional<int> HomeCountDown() const {
-        if (popup) return std::nullopt;
-        for (const std::string& text : Texts()) {
-            if (const auto seconds = CountedSeconds(text); seconds && text.size() == 8) return seconds;
-        }
-        return std::nullopt;
     }
     // The boxes of the board that show their stamp.
     static int Stamps() {
@@ -185,35 +156,6 @@ TEST_F(RouletteJourney, ADayOfSpinsPaysWhatItShowsAndKeepsItsLimits) {
     Restart();
     EXPECT_EQ(Wallet::Now(), before);
     EXPECT_FALSE(Saved().IsValidAttendenceUse());
-}
-
-// The first count-down that a turn leaves reads the whole wait, from the frame on which it shows: the cool-down of a
-// spin but the day's first on the start button, and the wait for the next day's spins on the home page once the
-// last is used.
-TEST_F(RouletteJourney, AWaitBeginsWholeWhenTheTurnEnds) {
-    const int coolDown = 3 * 60, nextDay = 6 * 3600;
-    const struct {
-        const char* spin;
-        int spinsLeft;
-        int wait;
-        bool oneSpinADay = false;
-    } cases[] = {{"paid", kSpinsADay - 1, coolDown},
-                 {"paid, the day's last", 1, nextDay},
-                 {"free, the day's only", 1, nextDay, true}};
-    for (const auto& [spin, spinsLeft, wait, oneSpinADay] : cases) {
-        SCOPED_TRACE(spin);
-        prepare = [oneSpinADay] {
-            if (oneSpinADay) support::OverrideKeyValue("ROULETTET_DAYLIMIT_COUNT", 1);
-        };
-        EnterLobby(WithSpinsLeft(spinsLeft));
-        OpenRoulette();
-        Click(kSpin);
-        if (!oneSpinADay) support::WatchAd(Game());
-        const auto countDown = [this, wait] { return wait == coolDown ? ButtonCountDown() : HomeCountDown(); };
-        StepUntil([&] { return countDown().has_value(); });
-        EXPECT_LE(*countDown(), wait);
-        EXPECT_GE(*countDown(), wait - 1);
-    }
 }
 
 // Each prize is 100 gold. The first two boxes of the board give 30 gold and 3 AP.

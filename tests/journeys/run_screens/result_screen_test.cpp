@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "base/files.h"
 #include "base/text/format.h"
 #include "data/lookups/player_level_utility.h"
@@ -7,6 +10,7 @@
 #include "engine/draw/canvas/draw_list.h"
 #include "engine/draw/screen/screen.h"
 #include "journeys/run_screens/run_screens_fixture.h"
+#include "lobby/boxes/bonus_box_open_popup_ui.h"
 #include "lobby/boxes/lucky_box_popup_ui.h"
 #include "lobby/level_up/level_up_popup_ui.h"
 #include "lobby/wallet/top_bar.h"
@@ -182,6 +186,48 @@ TEST_F(ResultScreen, BoxesAndThenTheLevelUpReachTheWalletWidgets) {
     EXPECT_EQ(Saved().Level, 3);
     EXPECT_TRUE(GlobalValueUtility::IsLevelUp());
     ExpectWalletShown();
+}
+
+// A popup closed from outside gives no answer, and one whose template is missing never opens: the screen goes on
+// all the same, and its wallet comes to what the run granted.
+TEST_F(ResultScreen, ThePopupsThatGiveNoAnswerLeaveTheGainsAsGranted) {
+    const struct {
+        const char* way;
+        std::function<void()> act;
+    } ways[] = {
+        {"closed from outside",
+         [this] {
+             StepUntilPopup("BonusBoxOpenPopupUI");
+             Find<SW::BonusBoxOpenPopupUI>()->Owner().Destroy();
+             StepUntilPopup("LevelUpPopupUI");
+             Find<SW::LevelUpPopupUI>()->Owner().Destroy();
+         }},
+        {"missing",
+         [] {
+             for (const std::string_view path :
+                  {SW::BonusBoxOpenPopupUI::RESOURCES_PATH, SW::LevelUpPopupUI::RESOURCES_PATH}) {
+                 engine::RegisterTemplate(std::string(path), {});
+             }
+         }},
+    };
+    prepare = FixBoxRewards;
+    for (const auto& [way, act] : ways) {
+        SCOPED_TRACE(way);
+        Begin([](auto& player) {
+            Cleared(player);
+            player.Exp = player.MaxExp() - 1;
+        });
+        StartRun(kSong);
+        SW::PlayDataManager::Ingame().InGameResult({.musicIndex = kSong,
+                                                    .score = 50,
+                                                    .getBonusBoxList = {2, 3},
+                                                    .gameMode = SW::Mode::Guitar::GameModeType::EndlessTileMode});
+        Mode().GameEnd();
+        act();
+        StepUntilButton(kFreeRuby);
+        EXPECT_EQ(Saved().Level, 3);
+        ExpectWalletShown();
+    }
 }
 
 TEST_F(ResultScreen, TheHeartsOfALevelAreKeptWhenTheGameIsKilledOnItsPopup) {

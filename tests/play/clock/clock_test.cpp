@@ -26,8 +26,6 @@ TEST_F(MusicClock, ANoteEntersABarBeforeItsHitAndIsOutAnEighthAfterIt) {
 }
 
 TEST_F(MusicClock, ATempoChangeKeepsTheChartPositionOnlyWhenAskedTo) {
-    std::vector<float> heard;
-    clock._bpmChangeCallback.Add([&heard](float bpm, bool) { heard.push_back(bpm); });
     clock.SetCurrentTime(10);
     for (const float bpm : {240.0f, 240.0f, 0.0f, -5.0f, 60.0f}) {
         clock.SetBPM(bpm, true);
@@ -35,7 +33,6 @@ TEST_F(MusicClock, ATempoChangeKeepsTheChartPositionOnlyWhenAskedTo) {
     }
     clock.SetBPM(120, false);
     EXPECT_FLOAT_EQ(clock.CurrentTime(), 10);
-    EXPECT_THAT(heard, testing::ElementsAre(240, 60, 120));
 }
 
 TEST_F(MusicClock, ReportsEachBarAndEachChangeOfStateOnce) {

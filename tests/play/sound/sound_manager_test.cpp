@@ -1,5 +1,5 @@
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "play/sound/sound_fixture.h"
-#include "play/sound/sound_manager_entry_extension.h"
 
 namespace SW {
 namespace {

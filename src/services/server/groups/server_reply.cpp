@@ -9,9 +9,8 @@
 #include "base/text/utf8.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
-#include "engine/core/service.h"
 #include "frame/logging/common_debug.h"
-#include "frame/sound/sound_effects.h"
+#include "frame/sound/sound_manager_entry_extension.h"
 #include "services/server/packet_groups.h"
 #include "services/server/packet_manager.h"
 #include "ui/message/instance_message_utility.h"
@@ -61,7 +60,7 @@ void Save() {
 }
 
 void AnnounceRubyReward() {
-    engine::Service<SoundEffectPlayer>().Play(FXSound::GetRuby);
+    SoundManagerEntryExtension::Play(FXSound::GetRuby);
     SWUtility::InstanceMessageUtility::Toast("GAIN_REWARD_MSG");
 }
 

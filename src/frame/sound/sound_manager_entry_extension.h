@@ -1,9 +1,8 @@
-// The play calls written on a sound id. Each does nothing for None.
+// The play calls written on a sound id, the one way that code of any layer plays a sound. Each does nothing for None,
+// and nothing plays before the default sounds have loaded.
 #pragma once
 
-#include "engine/audio/audio_source.h"
-#include "frame/behaviour/object_pool.h"
-#include "frame/sound_ids/fx_sound.h"
+#include "frame/sound/sound_effects.h"
 
 namespace SW::SoundManagerEntryExtension {
 
@@ -14,8 +13,7 @@ void PlayAbmAdv(FXSound entry, float volume, bool loop);
 void PlayPos(FXSound entry, Vec3 position, float volume = 1);
 void PlayPos(FXSound entry, const Object& object, float volume = 1);
 void PlayPos(FXSound entry, const Component& component, float volume = 1);
-ObjectPoolWrapper<Ref<engine::AudioSource>> TakePlay(FXSound entry, float volume, float speed, float delay,
-                                                     bool repeat);
+SoundEffectPlayer::PooledSource TakePlay(FXSound entry, float volume, float speed, float delay, bool repeat);
 engine::AudioClipPtr GetAudioClip(FXSound entry);
 
 }  // namespace SW::SoundManagerEntryExtension

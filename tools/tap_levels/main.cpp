@@ -1,15 +1,28 @@
-// tap_levels --data-dir DIR [--song N]
+// tap_levels --data-dir DIR [--song N] [--jobs N]
 // Plays every song, or song N, in auto-play and records it to DIR/songN.wav. Then tells for each how many of its taps,
 // and of its fill taps, each onset detector hears as a new note, and, from its chart and samples, whether the melody
-// stays on top and the long tiles sound to their end. Exits with 1 when a detector misses a tap.
+// stays on top and the long tiles sound to their end. Exits with 1 when a detector misses a tap. Every song is played
+// by a copy of this program of its own, side by side.
+
+#include <thread>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "base/text/numbers.h"
 #include "onsets/onsets.h"
 #include "platform/launch/program.h"
 #include "tap_levels/auto_play.h"
+#include "tap_levels/children.h"
+
+namespace tap_levels {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ChartFigures, underFillSeconds, underAccompanimentSeconds, longTiles, longTilesHeld,
+                                   longTilesSilent, earlyFallDb, melodySeconds, blurSeconds, secondsByAudibleNotes,
+                                   longMelodyNotes, longMelodyNotesHeld)
+
+}  // namespace tap_levels
 
 namespace {
 
@@ -28,6 +41,18 @@ struct Row {
     Counts fillsFound{};
     ChartFigures chart;
 };
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Row, taps, fillTaps, found, fillsFound, chart)
+
+// What a copy playing one song tells the run of all songs. The doubles go in full, so that their sums are as if added
+// in one process.
+struct SongFigures {
+    std::string song;
+    int songCount = 0;
+    Row row;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SongFigures, song, songCount, row)
 
 std::string Joined(const Counts& counts) {
     return fmt::format("{}", fmt::join(counts, " / "));
@@ -111,21 +136,78 @@ void Add(Row& total, const Row& row) {
     total.chart.Add(row.chart);
 }
 
-int Run(playtest::Setup setup, int onlySong) {
+std::filesystem::path PlayersFolder(const playtest::Setup& setup) {
     const std::filesystem::path folder = setup.options.dataFolder;
     if (folder == platform::DefaultDataFolder()) throw platform::UsageError("give tap_levels a --data-dir of its own");
+    return folder;
+}
+
+SongFigures PlaySong(playtest::Setup setup, int song) {
+    const std::filesystem::path folder = PlayersFolder(setup);
+    setup.options.dataFolder = folder / fmt::format("player{}", song);
+    const auto recording = tap_levels::RecordSong(setup, song, folder / fmt::format("song{}.wav", song));
+    return {recording.song, recording.songCount, Hear(recording)};
+}
+
+int Status(const Row& row) {
+    return std::ranges::all_of(row.found, [&](int found) { return found == row.taps; }) ? 0 : 1;
+}
+
+int RunOne(const playtest::Setup& setup, int song, bool figuresOnly) {
+    const SongFigures figures = PlaySong(setup, song);
+    if (figuresOnly) {
+        fmt::print("{}\n", nlohmann::json(figures).dump());
+    } else {
+        PrintHeader();
+        PrintRow(figures.song, figures.row);
+    }
+    return Status(figures.row);
+}
+
+std::optional<SongFigures> FiguresOf(const std::optional<tap_levels::Printed>& printed) {
+    if (!printed) return std::nullopt;
+    const auto figures = nlohmann::json::parse(printed->out, nullptr, false);
+    if (figures.is_discarded()) return std::nullopt;
+    return figures.get<SongFigures>();
+}
+
+// Each song is played by a copy of this program with the same options and `--song N`; the figures are added up in the
+// order of the songs, as one process playing them one after another would.
+int RunAll(const playtest::Setup& setup, const std::vector<std::string>& arguments, int jobs) {
+    const std::filesystem::path folder = PlayersFolder(setup);
+    std::filesystem::create_directories(folder);
+    tap_levels::Children children(std::filesystem::read_symlink("/proc/self/exe"), jobs, folder);
+    // The first song to end tells how many there are; copies started beyond them are let be.
+    std::optional<int> songCount;
+    const auto learnSongCount = [&](int started) {
+        for (int child = 0; child < started && !songCount; ++child) {
+            if (const auto figures = FiguresOf(children.Ended(child))) songCount = figures->songCount;
+        }
+        if (!songCount && children.Ended(0) && !FiguresOf(children.Ended(0)))
+            throw std::runtime_error(fmt::format("the first song did not get played: {}", children.Ended(0)->err));
+    };
+    int started = 0;
+    for (int song = 1; !songCount || song <= *songCount; ++song) {
+        std::vector<std::string> line = arguments;
+        line.insert(line.end(), {"--song", std::to_string(song), "--figures"});
+        children.Start(line);
+        learnSongCount(++started);
+    }
+    children.WaitAll();
+    learnSongCount(started);
+
     PrintHeader();
     Row total;
-    for (int song = onlySong ? onlySong : 1, last = song; song <= last; ++song) {
-        setup.options.dataFolder = folder / fmt::format("player{}", song);
-        const auto recording = tap_levels::RecordSong(setup, song, folder / fmt::format("song{}.wav", song));
-        if (!onlySong) last = recording.songCount;
-        const Row row = Hear(recording);
-        PrintRow(recording.song, row);
-        Add(total, row);
+    for (int song = 1; song <= *songCount; ++song) {
+        const std::optional<tap_levels::Printed>& printed = children.Ended(song - 1);
+        fmt::print(stderr, "{}", printed->err);
+        const std::optional<SongFigures> figures = FiguresOf(printed);
+        if (!figures) throw std::runtime_error(fmt::format("song {} did not get played", song));
+        PrintRow(figures->song, figures->row);
+        Add(total, figures->row);
     }
-    if (!onlySong) PrintRow("all", total, false);
-    return std::ranges::all_of(total.found, [&](int found) { return found == total.taps; }) ? 0 : 1;
+    PrintRow("all", total, false);
+    return Status(total);
 }
 
 }  // namespace
@@ -133,6 +215,8 @@ int Run(playtest::Setup setup, int onlySong) {
 int main(int argc, char** argv) {
     playtest::Setup setup;
     int song = 0;
+    bool figuresOnly = false;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int status = 0;
     const platform::ProgramOption songOption{
         "--song", "N", "Only this song of the table, from 1", [&song](const std::string& text) {
@@ -140,14 +224,24 @@ int main(int argc, char** argv) {
             if (!number || *number < 1) throw platform::UsageError("--song takes a whole number from 1 up");
             song = *number;
         }};
+    const platform::ProgramOption jobsOption{
+        "--jobs", "N", "How many songs to play at a time; by default one a core", [&jobs](const std::string& text) {
+            const auto number = base::TryParse<int>(text);
+            if (!number || *number < 1) throw platform::UsageError("--jobs takes a whole number from 1 up");
+            jobs = *number;
+        }};
+    const platform::ProgramOption figuresOption{
+        "--figures", "", "With --song, prints the song's figures in full, for a run of all the songs to add up",
+        [&figuresOnly](const std::string&) { figuresOnly = true; }};
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto run = [&](const platform::GameOptions& options) {
         setup.options = options;
-        status = Run(setup, song);
+        status = song ? RunOne(setup, song, figuresOnly) : RunAll(setup, arguments, jobs);
     };
     const int failure =
         platform::RunProgram({"tap_levels",
                               "Plays the songs in auto-play and finds whether each tap is heard as a new note.",
-                              {songOption},
+                              {songOption, jobsOption, figuresOption},
                               run},
                              argc, argv);
     return failure ? failure : status;

@@ -210,6 +210,12 @@ int RunAll(const playtest::Setup& setup, const std::vector<std::string>& argumen
     return Status(total);
 }
 
+int NumberFromOne(std::string_view option, const std::string& text) {
+    const auto number = base::TryParse<int>(text);
+    if (!number || *number < 1) throw platform::UsageError(fmt::format("{} takes a whole number from 1 up", option));
+    return *number;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,17 +225,11 @@ int main(int argc, char** argv) {
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int status = 0;
     const platform::ProgramOption songOption{
-        "--song", "N", "Only this song of the table, from 1", [&song](const std::string& text) {
-            const auto number = base::TryParse<int>(text);
-            if (!number || *number < 1) throw platform::UsageError("--song takes a whole number from 1 up");
-            song = *number;
-        }};
+        "--song", "N", "Only this song of the table, from 1",
+        [&song](const std::string& text) { song = NumberFromOne("--song", text); }};
     const platform::ProgramOption jobsOption{
-        "--jobs", "N", "How many songs to play at a time; by default one a core", [&jobs](const std::string& text) {
-            const auto number = base::TryParse<int>(text);
-            if (!number || *number < 1) throw platform::UsageError("--jobs takes a whole number from 1 up");
-            jobs = *number;
-        }};
+        "--jobs", "N", "How many songs to play at a time; by default one a core",
+        [&jobs](const std::string& text) { jobs = NumberFromOne("--jobs", text); }};
     const platform::ProgramOption figuresOption{
         "--figures", "", "With --song, prints the song's figures in full, for a run of all the songs to add up",
         [&figuresOnly](const std::string&) { figuresOnly = true; }};

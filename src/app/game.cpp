@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "base/console.h"
 #include "engine/core/scenes.h"
+#include "frame/logging/common_debug.h"
 
 namespace app {
 namespace {
@@ -25,6 +26,8 @@ void Launch::CheckScene(const platform::GameOptions& options) const {
 
 Game::Game(platform::Host& host, const platform::GameOptions& options, const Launch& launch) : Engine(host, options) {
     base::console::SetEnabled(options.developer);
+    // So that what the start's clean-up and the services refuse is in the game's log.
+    SW::CommonDebug::RecordEngineErrors();
     RemoveLeftovers();
     InstallServices();
     RegisterTemplates();

@@ -3,8 +3,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,7 +14,19 @@
 
 namespace base {
 
-// The file's bytes; nothing when it is missing, cannot be read or is larger than `maxSize`.
+// While it lives, a file below `folder` is reached only through `descriptor`, which the caller keeps open on that
+// folder: no link below it is followed, the folders below it are made as a write needs them, and nothing is written
+// or set aside once the folder is no longer at its path, so that a folder removed or renamed is never made again there.
+class HeldFolder {
+public:
+    HeldFolder(const std::filesystem::path& folder, int descriptor);
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+    ~HeldFolder();
+};
+
+// For the program's own resources, which may be links: the bytes of what a path leads to; nothing when it is missing,
+// is no regular file, cannot be read or is larger than `maxSize`. A file of a held folder is read with ReadRegularFile.
 std::optional<std::string> ReadFile(const std::filesystem::path& file,
                                     std::uintmax_t maxSize = std::numeric_limits<std::uintmax_t>::max());
 
@@ -26,6 +40,17 @@ public:
 // Throws RefusedFile for a link, anything but a regular file or a larger file, and std::system_error when it cannot be
 // read.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::uintmax_t maxSize);
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, CloseFile>;
+
+enum class InPlace { Emptied, Appended };
+
+// A regular file to write in place, made when it is missing. Throws RefusedFile for a link, anything but a regular file
+// and a file that has another name too, which would change with it, and std::system_error when it cannot be opened.
+OpenFile OpenInPlace(const std::filesystem::path& file, InPlace mode);
 
 // Writes aside, syncs and renames, making the folders on the way. Throws std::system_error, leaving the old file whole.
 // The file aside is new, under a random name beside the file, so nothing planted there is followed or overwritten.
@@ -43,7 +68,14 @@ bool IsWrittenAside(std::string_view name, std::string_view of = {});
 void RemoveLeftoversBelow(const std::filesystem::path& folder);
 void RemoveLeftoversOf(const std::filesystem::path& file, std::chrono::seconds minimumAge = {});
 
-// Renames a damaged file to a free name beside it ("x.damaged", "x.damaged-2"...) and gives that, or nothing.
+// Makes a folder and the folders on the way, below a held folder as a write does. Throws std::system_error.
+void MakeFolder(const std::filesystem::path& folder);
+
+// Renames a file to another name in its folder, replacing what is there. Throws std::system_error.
+void RenameInItsFolder(const std::filesystem::path& file, std::string_view name);
+
+// Renames a damaged file, or whatever else is at its name, to a free name beside it ("x.damaged", "x.damaged-2"...) and
+// gives that, or nothing.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
 // Whether a name from outside stays inside the folder it is joined to: not empty, not absolute, no ".." and no NUL.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "base/files.h"
+#include "base/files_reach.h"
 
 namespace base {
 namespace {
@@ -25,19 +26,21 @@ constexpr std::size_t kRandomDigits = 16;
 // A planted file at a random name is already beyond chance, so a few tries are for a broken random source alone.
 constexpr int kNameTries = 4;
 
-fs::path RandomAsideName(const fs::path& file) {
+std::string RandomAsideName(std::string_view name) {
     std::random_device source;
     const std::uint64_t number = (std::uint64_t{source()} << 32U) | source();
-    return fmt::format("{}.{:0{}x}{}", file.string(), number, kRandomDigits, kAsideEnd);
+    return fmt::format("{}.{:0{}x}{}", name, number, kRandomDigits, kAsideEnd);
 }
 
+// In the folder of the file that it is written for, reached once, so that the rename lands where the write did.
 class AsideFile {
 public:
-    explicit AsideFile(const fs::path& file) {
+    AsideFile(detail::PlaceOfFile place, const fs::path& file) : _place(std::move(place)), _file(file) {
         for (int tries = 0; tries < kNameTries && _descriptor < 0; ++tries) {
-            _path = RandomAsideName(file);
+            _name = RandomAsideName(_place.name);
             // Exclusive, so neither a planted file nor a planted link (dangling or not) is ever opened.
-            _descriptor = open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            _descriptor =
+                openat(_place.folder.Get(), _name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (_descriptor < 0 && errno != EEXIST) break;
         }
         if (_descriptor < 0) Fail();
@@ -46,8 +49,7 @@ public:
     AsideFile& operator=(const AsideFile&) = delete;
     ~AsideFile() {
         if (_descriptor >= 0) close(_descriptor);
-        std::error_code ignored;
-        if (!_renamed) fs::remove(_path, ignored);
+        if (!_renamed) unlinkat(_place.folder.Get(), _name.c_str(), 0);
     }
 
     void WriteAndSync(std::string_view bytes) {
@@ -63,17 +65,23 @@ public:
         if (close(descriptor) != 0) Fail();
     }
 
-    void RenameTo(const fs::path& file) {
-        fs::rename(_path, file);
+    void Rename() {
+        const int folder = _place.folder.Get();
+        if (renameat(folder, _name.c_str(), folder, _place.name.c_str()) != 0) {
+            throw std::system_error(errno, std::generic_category(), "cannot replace " + _file.string());
+        }
         _renamed = true;
     }
 
 private:
     [[noreturn]] void Fail() const {
-        throw std::system_error(errno, std::generic_category(), "cannot write " + _path.string());
+        throw std::system_error(errno, std::generic_category(),
+                                "cannot write " + (_file.parent_path() / _name).string());
     }
 
-    fs::path _path;
+    detail::PlaceOfFile _place;
+    fs::path _file;
+    std::string _name;
     int _descriptor = -1;
     bool _renamed = false;
 };
@@ -110,10 +118,15 @@ bool IsOlderThan(const fs::directory_entry& entry, std::chrono::seconds age) {
 }  // namespace
 
 void ReplaceFile(const fs::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    AsideFile aside(file);
+    std::optional<detail::PlaceOfFile> place;
+    try {
+        place = detail::OpenPlaceOf(file, detail::Reach::Write);
+    } catch (const RefusedFile& refusal) {
+        throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), refusal.what());
+    }
+    AsideFile aside(std::move(*place), file);
     aside.WriteAndSync(bytes);
-    aside.RenameTo(file);
+    aside.Rename();
 }
 
 bool IsWrittenAside(std::string_view name, std::string_view of) {

@@ -13,6 +13,11 @@ namespace platform {
 
 // The lock is on the folder itself, so it leaves no file behind and ends with the process however that ends.
 DataFolder::DataFolder(const std::filesystem::path& path) {
+    if (path.empty()) {
+        throw StartError(
+            "there is no home folder to keep the save in, as HOME is no absolute path and the user has "
+            "none in the password database: give one with --data-dir DIR");
+    }
     std::error_code error;
     _path = std::filesystem::absolute(path, error);
     if (!error) std::filesystem::create_directories(_path, error);
@@ -25,9 +30,11 @@ DataFolder::DataFolder(const std::filesystem::path& path) {
         close(_lock);
         throw StartError(fmt::format("another copy of the game is using the data folder {}", path.string()));
     }
+    _hold.emplace(_path, _lock);
 }
 
 DataFolder::~DataFolder() {
+    _hold.reset();
     close(_lock);
 }
 

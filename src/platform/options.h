@@ -19,6 +19,7 @@ struct UsageError : StartError {
 
 enum class NetworkMode { Auto, On, Off };
 
+// Below the home of HOME, or of the password database when HOME is no absolute path; empty when neither has one.
 std::filesystem::path DefaultDataFolder();
 // Found relative to the running program.
 std::filesystem::path DefaultResourceFolder();

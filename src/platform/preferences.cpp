@@ -1,15 +1,19 @@
 #include "platform/preferences.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "base/console.h"
 #include "base/files.h"
+#include "base/json/json.h"
 
 namespace platform {
 namespace {
@@ -19,26 +23,23 @@ constexpr std::uintmax_t kLargestFile = 16U << 20U;
 
 }  // namespace
 
+// Whatever is refused is set aside, as the save is, so that the first flush does not write over it.
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     std::optional<std::string> text;
+    std::shared_ptr<base::json::Node> stored;
     try {
         text = base::ReadRegularFile(_file, kLargestFile);
-    } catch (const base::RefusedFile& refusal) {
-        _refusal = std::string("The preferences are ignored: ") + refusal.what();
+        if (!text) return;
+        stored = base::json::ParseDocument(*text);
+        if (!stored->is_object()) throw base::JsonError("it is no JSON object");
+    } catch (const std::runtime_error& refusal) {
+        const auto aside = base::SetAside(_file);
+        _refusal = fmt::format("The preferences are not read: {}; {}", refusal.what(),
+                               aside ? "they are kept as " + aside->filename().string() : "they cannot be set aside");
         base::console::Warning(_refusal);
         return;
-    } catch (const std::system_error&) {
-        text.emplace();  // unreadable, so set aside as a damaged one is
     }
-    if (!text) return;
-    const auto stored = nlohmann::json::parse(*text, nullptr, false);
-    if (!stored.is_object()) {
-        _refusal = "The preferences are damaged and have been set aside";
-        base::console::Warning(_refusal);
-        base::SetAside(_file);
-        return;
-    }
-    for (const auto& [key, value] : stored.items()) {
+    for (const auto& [key, value] : stored->items()) {
         if (value.is_number_integer()) _values[key] = value.get<std::int64_t>();
         if (value.is_number_float()) _values[key] = value.get<double>();
         if (value.is_string()) _values[key] = value.get<std::string>();

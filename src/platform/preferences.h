@@ -13,8 +13,7 @@ namespace platform {
 // Reading a missing key, or a value that is not of the type asked for, gives the fallback.
 class Preferences {
 public:
-    // The store starts empty when the file is damaged, which is set aside, and when it is a link, no regular file or
-    // far too large, which is ignored.
+    // The store starts empty when the file is damaged, a link, no regular file or far too large; it is set aside.
     explicit Preferences(std::filesystem::path file);
 
     bool Has(std::string_view key) const;
@@ -31,7 +30,7 @@ public:
     // Writes the file if anything changed. A failure is logged, and the next flush tries again.
     void Flush();
 
-    // Why the file was ignored or set aside when it was read, for the game's log, which opens later; empty when it was
+    // Why the file was set aside when it was read, for the game's log, which opens later; empty when it was
     // read or missing.
     const std::string& Refusal() const { return _refusal; }
 

@@ -3,12 +3,17 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,6 +141,126 @@ TEST(ReadingRegularFiles, RefusesLinksPipesFoldersAndLargerFiles) {
             EXPECT_EQ(error.what(), fmt::format("{} is refused: it is {}", (folder / name).string(), why));
         }
     }
+}
+
+// A folder held open, as the game holds its data folder.
+class Held {
+public:
+    explicit Held(const fs::path& folder)
+        : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), _hold(folder, _descriptor) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { close(_descriptor); }
+
+private:
+    int _descriptor;
+    HeldFolder _hold;
+};
+
+template <class Refusal>
+std::string RefusalOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Refusal& refusal) {
+        return refusal.what();
+    }
+    return "nothing refused";
+}
+
+// Below a held folder no link is followed, wherever on the way it is, and every kind of access says so.
+TEST(HeldFolders, AreEnteredThroughNoLink) {
+    const support::TempFolder data, players;
+    ReplaceFile(players / "Log/RVK_log_System.txt", "the player's own");
+    ReplaceFile(players / "notes", "the player's own");
+    fs::create_directory_symlink(players / "Log", data / "Log");
+    fs::create_directory(data / "Data");
+    fs::create_symlink(players / "notes", data / "Data/GameData_V1.data");
+    const Held held(data.Path());
+
+    const fs::path throughFolder = data / "Log/RVK_log_System.txt";
+    const std::string linkOnTheWay = throughFolder.string() + " is refused: Log on the way is a link";
+    EXPECT_EQ(RefusalOf<RefusedFile>([&] { ReadRegularFile(throughFolder, 100); }), linkOnTheWay);
+    EXPECT_EQ(RefusalOf<RefusedFile>([&] { OpenInPlace(throughFolder, InPlace::Emptied); }), linkOnTheWay);
+    EXPECT_THAT(RefusalOf<std::system_error>([&] { ReplaceFile(throughFolder, "the game's"); }),
+                testing::StartsWith(linkOnTheWay));
+    EXPECT_EQ(SetAside(throughFolder), std::nullopt);
+    EXPECT_EQ(RefusalOf<RefusedFile>([&] { OpenInPlace(data / "Data/GameData_V1.data", InPlace::Appended); }),
+              (data / "Data/GameData_V1.data").string() + " is refused: it is a link");
+    EXPECT_EQ(ReadFile(players / "Log/RVK_log_System.txt"), "the player's own");
+    EXPECT_EQ(ReadFile(players / "notes"), "the player's own");
+    EXPECT_EQ(Entries(players.Path()), (std::set<std::string>{"Log", "Log/RVK_log_System.txt", "notes"}));
+
+    ReplaceFile(data / "Bundle/media/a", "made on the way");
+    EXPECT_EQ(ReadRegularFile(data / "Bundle/media/a", 100), "made on the way");
+    EXPECT_EQ(ReadRegularFile(data / "Bundle/missing/a", 100), std::nullopt);
+}
+
+// A folder removed or renamed is no longer the one held: nothing is written, and it is not made again at its path.
+TEST(HeldFolders, AreWrittenOnlyWhileTheyAreAtTheirPath) {
+    const support::TempFolder place;
+    const fs::path data = place / "data";
+    const fs::path moved = place / "moved";
+    ReplaceFile(data / "Data/save", "first");
+    const Held held(data);
+    const std::function<void()> writes[] = {
+        [&] { ReplaceFile(data / "Data/save", "second"); },
+        [&] { ReplaceFile(data / "new/file", "second"); },
+        [&] { OpenInPlace(data / "Log/log", InPlace::Emptied); },
+        [&] { RenameInItsFolder(data / "Data/save", "other"); },
+    };
+
+    fs::rename(data, moved);
+    for (const auto& write : writes) EXPECT_THROW(write(), std::system_error);
+    EXPECT_EQ(SetAside(data / "Data/save"), std::nullopt);
+    EXPECT_FALSE(fs::exists(data));
+    EXPECT_EQ(Entries(moved), (std::set<std::string>{"Data", "Data/save"}));
+
+    fs::create_directory(data);
+    EXPECT_THROW(writes[0](), std::system_error) << "a new folder at the path is not the one held";
+    EXPECT_TRUE(fs::is_empty(data));
+    fs::remove(data);
+
+    fs::rename(moved, data);
+    writes[0]();
+    EXPECT_EQ(ReadRegularFile(data / "Data/save", 100), "second");
+}
+
+// The log and the analytics are written in place: nothing at their name but a regular file of its own is opened.
+TEST(WritingInPlace, RefusesLinksPipesFoldersAndFilesWithAnotherName) {
+    const support::TempFolder folder;
+    ReplaceFile(folder / "players", "the player's own");
+    fs::create_symlink(folder / "players", folder / "link");
+    fs::create_symlink(folder / "missing", folder / "dangling");
+    fs::create_hard_link(folder / "players", folder / "hard");
+    fs::create_directory(folder / "folder");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((folder / "read pipe").c_str(), 0600), 0);
+    const int reader = open((folder / "read pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+
+    const std::pair<const char*, const char*> refused[] = {{"link", "a link"},
+                                                           {"dangling", "a link"},
+                                                           {"hard", "a file with another name"},
+                                                           {"folder", "not a regular file"},
+                                                           {"pipe", "not a regular file"},
+                                                           {"read pipe", "not a regular file"}};
+    for (const auto& [name, why] : refused) {
+        EXPECT_EQ(RefusalOf<RefusedFile>([&] { OpenInPlace(folder / name, InPlace::Emptied); }),
+                  fmt::format("{} is refused: it is {}", (folder / name).string(), why));
+    }
+    close(reader);
+    EXPECT_EQ(ReadFile(folder / "players"), "the player's own");
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+
+    const auto write = [&](InPlace mode, std::string_view line) {
+        const OpenFile file = OpenInPlace(folder / "Log/log", mode);
+        std::fputs(std::string(line).c_str(), file.get());
+    };
+    write(InPlace::Emptied, "one ");
+    write(InPlace::Appended, "two");
+    EXPECT_EQ(ReadFile(folder / "Log/log"), "one two");
+    write(InPlace::Emptied, "three");
+    EXPECT_EQ(ReadFile(folder / "Log/log"), "three");
 }
 
 }  // namespace

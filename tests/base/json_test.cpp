@@ -41,5 +41,19 @@ TEST(Json, RefusesWrongTypesAndNamesTheMember) {
                 testing::ThrowsMessage<JsonError>(testing::StartsWith("cards: suit: ")));
 }
 
+// A hostile file of nothing but brackets is refused where it gets too deep, before the parser has taken it all in.
+TEST(Json, RefusesNestingDeeperThanTheBound) {
+    const auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto inAPlayer = [&](int depth) { return R"({"cards":[{"other":)" + arrays(depth) + "}]}"; };
+    EXPECT_NO_THROW(json::ParseDocument(arrays(json::kDeepestNesting)));
+    EXPECT_NO_THROW(FromJson<CardPlayer>(inAPlayer(json::kDeepestNesting - 3)));
+    for (const std::string& text :
+         {arrays(json::kDeepestNesting + 1), std::string(16U << 20U, '['), inAPlayer(json::kDeepestNesting - 2)}) {
+        EXPECT_THAT([&] { FromJson<CardPlayer>(text); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr("nested deeper than 64")))
+            << text.substr(0, 80);
+    }
+}
+
 }  // namespace
 }  // namespace base

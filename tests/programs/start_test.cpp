@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/data_folder.h"
 #include "support/surroundings/shell.h"
@@ -45,6 +46,17 @@ TEST(Start, BadInputGetsOneLineAndAStatusAndWritesNothing) {
         EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
         EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
     }
+}
+
+// A user with no home in the password database, and no absolute HOME, has nowhere to keep the save.
+TEST(Start, WithoutAHomeTheStartAsksForADataFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can start the game as a user that the password database lacks";
+    const auto result = support::RunShell(
+        "cd /tmp && setpriv --reuid=54321 --regid=54321 --clear-groups env -u XDG_DATA_HOME HOME=relative "
+        "playtest --network off </dev/null");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("give one with --data-dir DIR"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/relative"));
 }
 
 TEST(Start, ASecondCopyOnTheSameDataFolderIsRefused) {

@@ -30,9 +30,17 @@ std::shared_ptr<Node> NewDocument() {
     return std::make_shared<Node>();
 }
 
+// The parser keeps every open array and object, so a hostile file of nothing but "[" would cost its size many times.
 std::shared_ptr<Node> ParseDocument(std::string_view text) {
+    const auto boundNesting = [](int depth, Node::parse_event_t event, const Node& /*parsed*/) {
+        const bool opens = event == Node::parse_event_t::array_start || event == Node::parse_event_t::object_start;
+        if (opens && depth >= kDeepestNesting) {
+            throw JsonError(Format("it is nested deeper than {0} arrays and objects", kDeepestNesting));
+        }
+        return true;
+    };
     try {
-        return std::make_shared<Node>(Node::parse(text));
+        return std::make_shared<Node>(Node::parse(text, boundNesting));
     } catch (const Node::exception& error) {
         throw JsonError(error.what());
     }

@@ -36,8 +36,12 @@ namespace json {
 
 using Node = nlohmann::ordered_json;
 
+// Far deeper than anything that the program writes.
+inline constexpr int kDeepestNesting = 64;
+
 // The steps below are functions so that only one file has to compile the JSON library.
 std::shared_ptr<Node> NewDocument();
+// Throws JsonError for malformed JSON, and for arrays and objects nested deeper than kDeepestNesting.
 std::shared_ptr<Node> ParseDocument(std::string_view text);
 std::string Print(const Node& node, JsonStyle style);
 

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/files.h"
 #include "data/cloud/cloud_data_manager.h"
 #include "data/commands/lobby_play_data.h"
 #include "data/options/option_data_manager.h"
@@ -53,8 +54,11 @@ void MigrateUp(ProtocolVersion target) {
 }  // namespace
 
 OffLineDataManager::OffLineDataManager() {
-    std::error_code reportedByTheFirstSave;
-    std::filesystem::create_directories(storage::FullPath(kDataFolder), reportedByTheFirstSave);
+    try {
+        base::MakeFolder(storage::FullPath(kDataFolder));
+    } catch (const std::system_error& error) {
+        CommonDebug::LogError(std::string("The save's folder cannot be made: ") + error.what());
+    }
 }
 
 void OffLineDataManager::SaveGameData(bool forceDisableCloudSave) {

@@ -1,10 +1,9 @@
 #include "frame/logging/log_system.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <system_error>
 
 #include "base/console.h"
+#include "base/files.h"
 #include "base/time/date_time.h"
 #include "engine/application.h"
 #include "engine/core/globals.h"
@@ -32,22 +31,30 @@ bool LogSystem::bCreateFile() const {
     return _output != nullptr;
 }
 
+// Anything but a regular file of the log's own at its name is set aside and the log starts afresh, saying so.
 bool LogSystem::CreateFile(std::string_view fileName, std::string_view fullPath) {
     const std::scoped_lock lock(_mutex);
+    const std::filesystem::path file = (fullPath.empty() ? engine::application::DataFolder() / DataFolderNames::kLogs
+                                                         : std::filesystem::path(fullPath)) /
+                                       fileName;
+    std::string refusal;
     try {
-        const std::string folder = fullPath.empty()
-                                       ? (engine::application::DataFolder() / DataFolderNames::kLogs).string() + "/"
-                                       : std::string(fullPath);
-        std::filesystem::create_directories(folder);
-        const std::string file = folder + std::string(fileName);
-        _output.reset(std::fopen(file.c_str(), "wbe"));
-        if (!_output) throw std::system_error(errno, std::generic_category(), file);
-        return true;
+        try {
+            _output = base::OpenInPlace(file, base::InPlace::Emptied);
+        } catch (const base::RefusedFile& error) {
+            refusal = error.what();
+            const auto aside = base::SetAside(file);
+            if (!aside) throw;
+            refusal += ", and is kept as " + aside->filename().string();
+            _output = base::OpenInPlace(file, base::InPlace::Emptied);
+        }
     } catch (const std::exception& error) {
         base::console::Error(FormatLogValues("[Error] CreateFile Fail / Message : {0} / StackTrace : {1}",
                                              {{error.what(), "LogSystem::CreateFile"}}));
         return false;
     }
+    if (!refusal.empty()) Log(refusal);
+    return true;
 }
 
 void LogSystem::Log(const LogValue& message) {

@@ -1,13 +1,12 @@
 // One log file of dated lines. Logging is safe from any thread and never throws.
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
 #include "frame/logging/log_value.h"
 #include "frame/logging/ustring.h"
 
@@ -40,12 +39,8 @@ public:
     static void DebugLog(std::string_view format, std::span<const LogValue> args);
 
 private:
-    struct CloseFile {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     mutable std::recursive_mutex _mutex;
-    std::unique_ptr<std::FILE, CloseFile> _output;
+    base::OpenFile _output;
     UString _msg{kLongestLine};
 };
 

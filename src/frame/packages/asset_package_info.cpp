@@ -22,13 +22,17 @@ Record DecodeRecord(const std::optional<std::string>& bytes) {
     return base::FromJson<Record>(*text);
 }
 
+// Far above the records of every package that the server has.
+constexpr std::uintmax_t kLargestRecord = 16U << 20U;
+
+// What is refused, as a link or a pipe at the name, is removed with what is damaged, and the record starts afresh.
 template <class Record>
 Record ReadRecord(std::string_view fileName) {
     const auto file = engine::application::DataFolder() / fileName;
     std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) return {};
     try {
-        return DecodeRecord<Record>(base::ReadFile(file));
+        const auto bytes = base::ReadRegularFile(file, kLargestRecord);
+        return bytes ? DecodeRecord<Record>(bytes) : Record{};
     } catch (const std::runtime_error& error) {
         CommonDebug::LogError("Dropping " + std::string(fileName) + ": " + error.what());
         std::filesystem::remove(file, ignored);

@@ -13,9 +13,11 @@
 namespace SW {
 
 AssetPackageManager::AssetPackageManager() {
-    std::error_code error;
-    std::filesystem::create_directories(Folder(), error);
-    if (error) CommonDebug::LogError("The package folder cannot be created: " + error.message());
+    try {
+        base::MakeFolder(Folder());
+    } catch (const std::system_error& error) {
+        CommonDebug::LogError(std::string("The package folder cannot be created: ") + error.what());
+    }
     SetSourceAssetPackageURL();
 }
 

@@ -3,18 +3,25 @@
 #include "base/files.h"
 #include "base/text/strings.h"
 #include "frame/encoding/encryption_utility.h"
+#include "frame/logging/common_debug.h"
 #include "frame/packages/asset_package_manager.h"
 #include "frame/utility/common_utility.h"
+#include "platform/http.h"
 
 namespace SW {
 namespace {
 
 constexpr float kDependencyPollSeconds = 0.1f;
 
-// Decrypted.
+// Decrypted; nothing when it is missing or refused, as a package that the server never sent would be.
 std::optional<std::string> ReadStoredPackage(std::string_view bundleName) {
     const auto file = AssetPackageManager::PackageFile(bundleName);
-    const auto bytes = file ? base::ReadFile(*file) : std::nullopt;
+    std::optional<std::string> bytes;
+    try {
+        if (file) bytes = base::ReadRegularFile(*file, platform::kLargestReply);
+    } catch (const std::runtime_error& error) {
+        CommonDebug::LogError(error.what());
+    }
     return bytes ? EncryptionUtility::DecryptData(*bytes, EncryptType::File) : std::nullopt;
 }
 

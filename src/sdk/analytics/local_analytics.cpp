@@ -1,11 +1,17 @@
 #include "sdk/analytics/local_analytics.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <system_error>
 
+#include <fmt/format.h>
+#include <sys/stat.h>
+
 #include "base/console.h"
+#include "base/files.h"
 #include "base/json/json.h"
 #include "engine/application.h"
+#include "engine/core/errors.h"
 
 namespace sdk {
 namespace {
@@ -28,19 +34,45 @@ std::string EventLine(const std::string& event, const std::vector<EventParameter
 
 void LocalAnalytics::CheckDependencies(base::Callback<DependencyStatus> done) {
     engine::application::Post([this, done = std::move(done)] {
-        const bool isWritable = !failures.dependencyCheck && std::ofstream(_file, std::ios::app).is_open();
+        bool isWritable = false;
+        try {
+            isWritable = !failures.dependencyCheck && Open();
+        } catch (const std::runtime_error& error) {
+            base::console::Warning(error.what());
+        }
         done(isWritable ? DependencyStatus::Available : DependencyStatus::NotWritable);
     });
 }
 
 void LocalAnalytics::Log(const std::string& event, const std::vector<EventParameter>& parameters) {
     const std::string line = EventLine(event, parameters);
-    std::error_code error;
-    if (const auto size = std::filesystem::file_size(_file, error); !error && size + line.size() > kLargestFile) {
-        std::filesystem::rename(_file, _file.string() + ".old", error);
+    try {
+        base::OpenFile file = Open();
+        struct stat facts{};
+        if (fstat(fileno(file.get()), &facts) == 0 &&
+            static_cast<std::uintmax_t>(facts.st_size) + line.size() > kLargestFile) {
+            file.reset();
+            base::RenameInItsFolder(_file, _file.filename().string() + ".old");
+            file = Open();
+        }
+        if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size() || std::fflush(file.get()) != 0) {
+            throw std::system_error(errno, std::generic_category(), "cannot write " + _file.string());
+        }
+    } catch (const std::runtime_error& error) {
+        base::console::Warning(std::string("Cannot write to ") + _file.string() + ": " + error.what());
     }
-    std::ofstream file(_file, std::ios::app);
-    if (!(file << line << std::flush)) base::console::Warning("Cannot write to " + _file.string());
+}
+
+// What is at the file's name and is no file of ours is set aside, and a new file is begun.
+base::OpenFile LocalAnalytics::Open() const {
+    try {
+        return base::OpenInPlace(_file, base::InPlace::Appended);
+    } catch (const base::RefusedFile& refusal) {
+        const auto aside = base::SetAside(_file);
+        if (!aside) throw;
+        engine::ReportWarning(fmt::format("{}, and is kept as {}", refusal.what(), aside->filename().string()));
+        return base::OpenInPlace(_file, base::InPlace::Appended);
+    }
 }
 
 }  // namespace sdk

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "base/files.h"
 #include "sdk/analytics/analytics.h"
 
 namespace sdk {
@@ -24,6 +25,8 @@ public:
     } failures;
 
 private:
+    base::OpenFile Open() const;
+
     std::filesystem::path _file;
     AnalyticsApp _app;
 };

@@ -7,6 +7,7 @@
 #include "base/console.h"
 #include "base/files.h"
 #include "engine/application.h"
+#include "engine/core/errors.h"
 
 namespace sdk {
 namespace {
@@ -40,7 +41,15 @@ LocalCloudStore::LocalCloudStore(fs::path cloudFolder, fs::path seenFolder, cons
     : _cloudFolder(std::move(cloudFolder)), _seenFolder(std::move(seenFolder)) {
     for (const std::string& key : keys) {
         base::RemoveLeftoversOf(_cloudFolder / key, kAbandonedUpload);
-        _seen[key] = base::ReadFile(_seenFolder / key).value_or("");
+        // One that is refused is set aside and counts as none, so that a backup there is announced as new.
+        try {
+            _seen[key] = ReadValue(_seenFolder / key);
+        } catch (const std::runtime_error& refusal) {
+            _seen[key].clear();
+            const auto aside = base::SetAside(_seenFolder / key);
+            engine::ReportWarning(refusal.what() +
+                                  (aside ? ", and is kept as " + aside->filename().string() : std::string()));
+        }
     }
 }
 

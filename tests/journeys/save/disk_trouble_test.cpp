@@ -202,5 +202,30 @@ TEST_F(DiskTrouble, WhatAReadOnlyFolderKeptFromTheFileIsWrittenAtTheNextChance) 
     CatchUp<ReadOnlyFolder>("SAVE_FAILED_NOT_WRITABLE_MSG", dataFolder.Path());
 }
 
+// The game writes only into the folder that it holds. Moved away, the folder is not made again at its old path, where
+// a second copy could then start; the save fails, is told, and catches up once the folder is back.
+TEST_F(DiskTrouble, ADataFolderMovedAwayIsNeverMadeAgainAndTheSaveCatchesUpWhenItIsBack) {
+    const fs::path moved = dataFolder.Path().string() + ".moved";
+    StartWithPlayer();
+    StepUntilScene("Lobby");
+    Heard();
+    fs::rename(dataFolder.Path(), moved);
+    Saved().SetRealGold(1);
+    OffLineDataManager::Instance().SaveGameData();
+    StepSeconds(3);
+    EXPECT_FALSE(fs::exists(dataFolder.Path()));
+    EXPECT_THAT(Heard(), testing::ElementsAre(Notice("SAVE_FAILED_NOT_WRITABLE_MSG")));
+
+    fs::create_directory(dataFolder.Path());
+    StepSeconds(40);
+    EXPECT_TRUE(fs::is_empty(dataFolder.Path())) << "a new folder at the path is not the one held";
+    fs::remove(dataFolder.Path());
+
+    fs::rename(moved, dataFolder.Path());
+    StepSeconds(40);
+    EXPECT_EQ(Stored().RealGold, 1);
+    EXPECT_EQ(Heard().size(), 1U);
+}
+
 }  // namespace
 }  // namespace SW

@@ -11,6 +11,7 @@
 #include "engine/core/service.h"
 #include "engine/resources.h"
 #include "sdk/cloud/local_cloud_store.h"
+#include "services/analytics/analytics_manager.h"
 #include "support/fixtures/journey_test.h"
 #include "support/surroundings/temp_folder.h"
 
@@ -104,41 +105,67 @@ TEST_F(SaveJourney, TheStartRemovesWhatTheGameLeftWrittenAsideAndNothingElse) {
 }
 
 // Anyone who can write the data folder may put there what they like: it is passed over, with a line why.
-TEST_F(SaveJourney, APipeOrAHugeFileAtTheNameOfTheSaveOrThePreferencesDoesNotHoldTheStartUp) {
+TEST_F(SaveJourney, APipeOrAHugeFileAtTheNameOfAnyFileOfTheGameDoesNotHoldTheStartUp) {
     namespace fs = std::filesystem;
-    const fs::path save = dataFolder / "Data/GameData_V1.data";
-    const fs::path preferences = dataFolder / "preferences.json";
-    const auto pipeAt = [](const fs::path& name) {
-        fs::create_directories(name.parent_path());
-        fs::remove(name);
-        ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+    const std::string seen = std::string("cloud_seen/") + CloudDataManager::KeyForSaveData;
+    const auto pipeAt = [this](const std::string& name) {
+        fs::create_directories((dataFolder / name).parent_path());
+        fs::remove(dataFolder / name);
+        ASSERT_EQ(mkfifo((dataFolder / name).c_str(), 0600), 0);
     };
-    const struct {
-        const char* what;
-        std::function<void()> plant;
+    const auto hugeAt = [this](const std::string& name) {
+        base::ReplaceFile(dataFolder / name, "");
+        fs::resize_file(dataFolder / name, 3ULL << 30U);
+    };
+    struct Case {
+        std::string name;
+        std::function<void(const std::string&)> plant;
         std::string logged;
-    } cases[] = {
-        {"a pipe at the save", [&] { pipeAt(save); }, "GameData_V1.data is refused: it is not a regular file"},
-        {"a sparse save of 3 GB",
-         [&] {
-             base::ReplaceFile(save, "");
-             fs::resize_file(save, 3ULL << 30U);
-         },
-         "GameData_V1.data is refused: it is larger than 16777216 bytes"},
-        {"a pipe at the preferences", [&] { pipeAt(preferences); },
-         "The preferences are ignored: " + preferences.string() + " is refused: it is not a regular file"},
     };
-    for (const auto& [what, plant, logged] : cases) {
-        SCOPED_TRACE(what);
-        plant();
+    std::vector<Case> cases;
+    for (const std::string& name : std::vector<std::string>{
+             "Data/GameData_V1.data", "preferences.json", "notifications.json", "game_services.json", "bundleInfo.data",
+             "bundlefileInfo.data", seen, "analytics.jsonl", "Log/RVK_log_System.txt"}) {
+        cases.push_back({name, pipeAt, name + " is refused: it is not a regular file"});
+    }
+    for (const std::string& name : std::vector<std::string>{"Data/GameData_V1.data", "notifications.json",
+                                                            "game_services.json", "bundleInfo.data", seen}) {
+        cases.push_back({name, hugeAt, name + " is refused: it is larger than"});
+    }
+    for (const auto& [name, plant, logged] : cases) {
+        SCOPED_TRACE(name);
+        plant(name);
         Start();
         StepUntilScene("Lobby");
         EXPECT_THAT(Log(), testing::HasSubstr(logged));
         Game().Quit();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dataFolder / name)) || !fs::exists(dataFolder / name));
     }
-    EXPECT_TRUE(fs::is_fifo(save.string() + ".damaged"));
-    EXPECT_EQ(fs::file_size(save.string() + ".damaged-2"), 3ULL << 30U);
-    EXPECT_FALSE(fs::exists(preferences.string() + ".damaged"));
+    EXPECT_TRUE(fs::is_fifo(dataFolder / "Data/GameData_V1.data.damaged"));
+    EXPECT_EQ(fs::file_size(dataFolder / "Data/GameData_V1.data.damaged-2"), 3ULL << 30U);
+    EXPECT_TRUE(fs::is_fifo(dataFolder / "preferences.json.damaged")) << "set aside, not written over";
+}
+
+// A link at the name of a file that the game writes in place would have it write into whatever the link leads to.
+TEST_F(SaveJourney, ALinkAtTheLogOrTheAnalyticsIsSetAsideAndTheirTargetIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const support::TempFolder players;
+    base::ReplaceFile(players / "thesis.tex", "the player's own");
+    fs::create_directories(dataFolder / "Log");
+    for (const char* name : {"Log/RVK_log_System.txt", "analytics.jsonl"}) {
+        fs::create_symlink(players / "thesis.tex", dataFolder / name);
+    }
+    EnterLobby();
+    AnalyticsManager::Instance()->LogEvent("played");
+    Game().Quit();
+    EXPECT_EQ(base::ReadFile(players / "thesis.tex"), "the player's own");
+    for (const std::string name : {"Log/RVK_log_System.txt", "analytics.jsonl"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(Log(), testing::HasSubstr(name + " is refused: it is a link"));
+        EXPECT_EQ(fs::read_symlink(dataFolder / (name + ".damaged")), players / "thesis.tex");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dataFolder / name)));
+    }
+    EXPECT_THAT(Events(), testing::Contains("played"));
 }
 
 // Linked to a player's folder: one of the game's own folders, and the one that holds another of them.

@@ -13,6 +13,9 @@
 namespace SW::ProfileImageUtility {
 namespace {
 
+// Far above a profile picture.
+constexpr std::uintmax_t kLargestPicture = 16U << 20U;
+
 std::filesystem::path FileOf(const PictureKey& key) {
     return PictureCache::Folder() / base::Format("{0}_{1}.data", static_cast<int>(key.type), key.userID);
 }
@@ -60,16 +63,12 @@ void PictureCache::Add(const PictureKey& key, engine::SpriteRef picture) {
 }
 
 engine::SpriteRef PictureCache::ReadStored(const PictureKey& key) {
-    if (!IsIndexed(key) || !std::filesystem::exists(FileOf(key))) return nullptr;
-    const auto bytes = base::ReadFile(FileOf(key));
-    if (!bytes) throw std::runtime_error("cannot read " + FileOf(key).string());
-    return engine::MakeSprite(engine::Texture::Decode(*bytes));
+    if (!IsIndexed(key)) return nullptr;
+    const auto bytes = base::ReadRegularFile(FileOf(key), kLargestPicture);
+    return bytes ? engine::MakeSprite(engine::Texture::Decode(*bytes)) : nullptr;
 }
 
 void PictureCache::Store(const PictureKey& key, std::string_view bytes) {
-    std::error_code failure;
-    std::filesystem::create_directories(Folder(), failure);
-    if (failure) return CommonDebug::Log("CreateProfileImageFolder Error! Message : " + failure.message());
     try {
         base::ReplaceFile(FileOf(key), bytes);
     } catch (const std::system_error& error) {

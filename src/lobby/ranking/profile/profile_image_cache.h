@@ -31,7 +31,7 @@ public:
     void Add(const PictureKey& key, engine::SpriteRef picture);
 
     // Null when the index does not list it, or its file is missing or no picture. Throws std::runtime_error when the
-    // file is there but cannot be read.
+    // file is there but cannot be read, or is no regular file of a picture's size.
     static engine::SpriteRef ReadStored(const PictureKey& key);
     // A failure is logged.
     static void Store(const PictureKey& key, std::string_view bytes);

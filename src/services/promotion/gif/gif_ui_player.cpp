@@ -1,7 +1,7 @@
 #include "services/promotion/gif/gif_ui_player.h"
 
-#include "base/files.h"
 #include "services/promotion/gif/gif_decoder.h"
+#include "services/promotion/gif/internet_utils.h"
 
 namespace KestrelGames::GifCrossPromo {
 
@@ -25,7 +25,7 @@ Routine GifUIPlayer::PlayFile(std::string path) {
 
 // The first pass decodes as it goes, so that a long GIF does not stall a frame.
 Routine GifUIPlayer::DecodeAndShow(std::string path) {
-    GifDecoder decoder(base::ReadFile(path).value_or(""));
+    GifDecoder decoder(InternetUtils::ReadCachedFile(path).value_or(""));
     while (std::optional<GifFrame> decoded = decoder.Next()) {
         const Frame frame{engine::MakeSprite(std::make_shared<engine::Texture>(std::move(decoded->picture))),
                           static_cast<float>(decoded->delayMilliseconds) / 1000};

@@ -73,7 +73,7 @@ Routine Fetch(Download download) {
     if (!file) co_return download.onFail(DownloadResult::DataProcessingError);
 
     if (download.useFiles && CheckForSaveThresold(*file)) {
-        const std::optional<std::string> cached = base::ReadFile(*file);
+        const std::optional<std::string> cached = ReadCachedFile(*file);
         if (cached && download.accept(*cached)) co_return download.onSuccess(*file);
     }
 
@@ -124,6 +124,15 @@ bool CheckForSaveThresold(const fs::path& filePath) {
     std::error_code error;
     const fs::file_time_type written = fs::last_write_time(filePath, error);
     return !error && FileTimeNow() - written < std::chrono::days(SAVE_THRESOLD_IN_DAYS);
+}
+
+std::optional<std::string> ReadCachedFile(const fs::path& file) {
+    try {
+        return base::ReadRegularFile(file, kLargestDownload);
+    } catch (const std::runtime_error& error) {
+        base::console::Warning(error.what());
+        return std::nullopt;
+    }
 }
 
 std::string RemoveSpecialCharacters(std::string_view str) {

@@ -29,6 +29,8 @@ void DownloadImage(Component& behaviour, const std::string& url, Callback<engine
 std::optional<std::filesystem::path> GetFilePathFromURL(std::string_view url);
 // Whether the file exists and is young enough to be used.
 bool CheckForSaveThresold(const std::filesystem::path& filePath);
+// A downloaded file's bytes; nothing when it is missing or refused, so that it is downloaded again and replaced.
+std::optional<std::string> ReadCachedFile(const std::filesystem::path& file);
 // Keeps letters, digits and underscores.
 std::string RemoveSpecialCharacters(std::string_view str);
 

@@ -38,8 +38,11 @@ void Look(Driver&, Reply& reply) {
         reply["texts"].push_back({{"text", shown.text},
                                   {"rect", RectToJson(shown.rect)},
                                   {"clipped", shown.clipped},
-                                  {"scrolls", shown.scrolls}});
+                                  {"scrolls", shown.scrolls},
+                                  {"dimmed", shown.dimmed}});
     }
+    const auto toast = CurrentToast();
+    reply["toast"] = toast ? Reply{{"text", toast->text}, {"rect", RectToJson(toast->rect)}} : Reply();
     for (const auto& [name, rect, scrolls] : ShownButtons())
         reply["buttons"].push_back({{"name", name}, {"rect", RectToJson(rect)}, {"scrolls", scrolls}});
     for (const auto& [type, lane, rect, valid] : ShownTiles()) {

@@ -16,6 +16,7 @@
 #include "play/mode/lane_keys.h"
 #include "play/notes/guitar_note_base.h"
 #include "play/scene/ingame_scene.h"
+#include "ui/message/instance_message.h"
 #include "ui/text/common_text.h"
 
 namespace playtest {
@@ -24,6 +25,12 @@ namespace {
 base::Rect FromTopLeft(base::Rect rect) {
     rect.y = engine::screen::kHeight - rect.y - rect.height;
     return rect;
+}
+
+// As the dim of a popup, or a fade.
+bool IsVeil(const engine::PlacedGraphic& placed) {
+    const base::Rect rect = placed.ScreenRect();
+    return placed.IsVisible() && rect.width * rect.height >= engine::screen::kWidth * engine::screen::kHeight / 2.0f;
 }
 
 bool IsReachedAt(const engine::Control& control, base::Vec2 point) {
@@ -46,15 +53,26 @@ std::vector<std::string> ShownPopups() {
 
 std::vector<ShownText> ShownTexts() {
     std::vector<ShownText> texts;
-    for (const engine::PlacedGraphic& placed : engine::DrawList()) {
-        const auto text = placed.graphic.As<engine::Text>();
-        if (!text || text->GetText().empty() || !placed.IsVisible()) continue;
-        const auto common = placed.graphic.As<SW::UI::CommonText>();
+    const std::vector<engine::PlacedGraphic> drawn = engine::DrawList();
+    for (auto placed = drawn.begin(); placed != drawn.end(); ++placed) {
+        const auto text = placed->graphic.As<engine::Text>();
+        if (!text || text->GetText().empty() || !placed->IsVisible()) continue;
+        const auto common = placed->graphic.As<SW::UI::CommonText>();
         const bool clipped = text->IsClipped() || (common && common->IsCutShort());
-        texts.push_back({text->GetText(), FromTopLeft(placed.ScreenRect()), clipped, text->LacksGlyphs(),
-                         text->style.size, text->FittedSize(), engine::IsScrolled(text->Owner()), placed.graphic});
+        const base::Rect rect = placed->ScreenRect();
+        const bool dimmed = std::any_of(std::next(placed), drawn.end(), [&rect](const engine::PlacedGraphic& over) {
+            return IsVeil(over) && over.ScreenRect().Overlaps(rect);
+        });
+        texts.push_back({text->GetText(), FromTopLeft(rect), clipped, text->LacksGlyphs(), text->style.size,
+                         text->FittedSize(), engine::IsScrolled(text->Owner()), dimmed, placed->graphic});
     }
     return texts;
+}
+
+std::optional<ShownToast> CurrentToast() {
+    const auto toast = SW::InstanceMessage::Instance();
+    if (!toast || !toast->_uiGroup->IsActiveInHierarchy()) return std::nullopt;
+    return ShownToast{toast->_messageText->GetText(), FromTopLeft(engine::ScreenRect(*toast->_uiGroup))};
 }
 
 std::vector<ShownButton> ShownButtons() {

@@ -1,6 +1,7 @@
 // What a player would see and could press right now. Rectangles are screen pixels from the top left.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct ShownText {
     float fullSize = 0, fittedSize = 0;
     // It is on a row of a list, and moves as the list scrolls.
     bool scrolls = false;
+    // Something as large as the screen is drawn over it, as the dim of a popup opened above it.
+    bool dimmed = false;
     base::Ref<engine::Graphic> graphic;
 };
 
@@ -32,6 +35,11 @@ struct ShownButton {
     std::string name;
     base::Rect rect;
     bool scrolls = false;
+};
+
+struct ShownToast {
+    std::string text;
+    base::Rect rect;
 };
 
 struct ShownTile {
@@ -47,6 +55,8 @@ struct ShownTile {
 std::vector<std::string> ShownPopups();
 // Back to front.
 std::vector<ShownText> ShownTexts();
+// Absent while none shows.
+std::optional<ShownToast> CurrentToast();
 // The buttons and toggles that a tap at their centre would reach: top to bottom, then left to right.
 std::vector<ShownButton> ShownButtons();
 // Those of which any part is on the screen, in the order in which they entered; each rectangle is the whole tile.

@@ -64,11 +64,15 @@ void DataSyncPop::OpenPop() {
 }
 
 void DataSyncPop::Close() {
+    StopListening();
+    Hide();
+}
+
+void DataSyncPop::StopListening() {
     sdk::CloudStore& store = engine::Service<sdk::CloudStore>();
     store.savedDataChanged.Remove(BIND(this, DataSyncPop::OnSavedDataChange));
     store.synchroniseComplete.Remove(BIND(this, DataSyncPop::OnSynchronizeComplete));
     OptionDataManager::Instance().SaveOptionData();
-    Hide();
 }
 
 void DataSyncPop::Init() {
@@ -133,7 +137,8 @@ void DataSyncPop::DownLoad() {
     OffLineDataManager::Instance().SetPlayGameData(std::move(copy));
     ShowDeviceSave();
     MarkBackedUp();
-    Close();
+    StopListening();
+    HideIntoFade();
     FadeToScene(SceneType::Title);
 }
 

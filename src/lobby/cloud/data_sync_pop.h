@@ -37,6 +37,8 @@ public:
     std::array<Color, 2> _downloadColors;
 
 private:
+    // And saves the options, as every way out does.
+    void StopListening();
     void Init();
     void ShowDeviceSave();
     void ReloadCloudCopy();

@@ -69,9 +69,10 @@ void AddRewardPage(LevelUpPopupUI& popup, Node panel) {
 
 void AddNewMusicPage(LevelUpPopupUI& popup, Node panel) {
     const Ref<Object> page = popup._newMusicGroup = Group(panel, "NewMusic");
-    popup._newMusicTitle = ObjectOf(Put(page, AtCentre(0, 120).Inset(theme::kLargeGap),
+    popup._newMusicTitle = ObjectOf(Put(page, AtCentre(0, 150).Inset(theme::kLargeGap),
                                         LocalisedLabel("LEVEL_UP_NEW_SONGS", theme::kTitle.Sized(48).OnDark())));
-    popup._musicListParent = Column(page, AtCentre(0, -180), {.gap = 14, .align = align::kTop, .height = 470}).object;
+    // Even three rows leave Continue standing apart from them.
+    popup._musicListParent = Column(page, AtCentre(0, -140), {.gap = 14, .align = align::kTop, .height = 470}).object;
     popup._musicItemTemplate = engine::TemplateOf(BuildNewMusicRow);
     popup._nextButton = ObjectOf(
         Put(page, AtBottom(kChoiceFoot),

@@ -19,9 +19,14 @@ using namespace ui;
 using AttendanceRows = std::vector<const AttendanceInfoCSVData*>;
 
 constexpr float kWheelSize = 530;
-constexpr float kWheelY = 138;
+// Drawn a little smaller, for the room that the board's foot needs.
+constexpr float kWheelScale = 0.92f;
+constexpr float kWheelY = 166;
+constexpr float kStartY = -196;
 constexpr float kStartWidth = 420;
-constexpr float kBoardHeight = 270;
+// The board leaves room beneath it for a toast.
+constexpr float kBoardFoot = 120;
+constexpr float kBoardHeight = 256;
 constexpr float kStampBoxHeight = 166;
 constexpr Color kWheelShade = Color::Hex(0x24104F);
 // In the order of AttendanceRewardType, from Ap.
@@ -114,6 +119,7 @@ void AddCenterReward(AttendencePopupUI& popup, Node stand) {
 
 void AddWheel(AttendencePopupUI& popup, Node panel) {
     const Ref<Object> stand = Put(panel, AtCentre(0, kWheelY), Box(kWheelSize, kWheelSize));
+    stand->localScale = {kWheelScale, kWheelScale, 1};
     Put(stand, AtCentre(), Halo(1100, theme::kLavender));
     popup._ruletBodyTransform = Group(stand, "Wheel");
     popup._ruletLightSkeleton = Put(stand, AtCentre(), Figure("roulette/lights", Vec2(kWheelSize)));
@@ -129,7 +135,7 @@ void AddWheel(AttendencePopupUI& popup, Node panel) {
 
 void AddStartButton(AttendencePopupUI& popup, Node panel) {
     const ButtonParts start =
-        Put(panel, AtCentre(0, -248),
+        Put(panel, AtCentre(0, kStartY),
             ColouredButton(theme::kWhite, theme::kWhite, Plain(), BIND(popup, AttendencePopupUI::OnClickRuletStart),
                            {.width = kStartWidth}));
     popup._startBtnImg = start.face;
@@ -158,11 +164,11 @@ AttendencePopupUI::AttandenceIconInfo StampBox(const Row& boxes, const Attendanc
 }
 
 void AddBoard(AttendencePopupUI& popup) {
-    const CardParts board = Put(popup, AtBottom(36).Inset(theme::kMargin),
+    const CardParts board = Put(popup, AtBottom(kBoardFoot).Inset(theme::kMargin),
                                 Card({.height = kBoardHeight, .color = theme::kCream, .radius = theme::kPanelRadius}));
     popup._boardUIGroup = Hidden(Named("Board", board.object));
     Put(board, AtTop(20).Inset(theme::kLargeGap), LocalisedLabel("ROULETTE_BOARD", theme::kBody.In(theme::kPlum)));
-    const Row boxes(board, AtBottom(28).Inset(theme::kMargin), {.gap = 14, .height = kStampBoxHeight});
+    const Row boxes(board, AtBottom(24).Inset(theme::kMargin), {.gap = 14, .height = kStampBoxHeight});
     for (int day = 1; const AttendanceInfoCSVData* row : RowsOf(AttendanceFormat::Attendance)) {
         popup._attandenceIconGroups.push_back(StampBox(boxes, *row, day++));
     }

@@ -72,6 +72,7 @@ private:
     void ShowBonusGold() const;
     void DismissBonusGold() const;
     Routine OfferLuckyBox();
+    void MakeRoomForFreeRubies();
     void ShowLastOffers();
     static void UpdateAchievementsAndLeaderBoard(int score);
 

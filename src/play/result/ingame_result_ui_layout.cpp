@@ -14,14 +14,16 @@ namespace {
 using namespace ui;
 
 // From the top of the screen.
-constexpr float kRankTop = 270;
-constexpr float kCardTop = 540;
-constexpr float kIconsTop = 956;
+constexpr float kTitleTop = 130;
+constexpr float kRankTop = 228;
+constexpr float kCardTop = 478;
+constexpr float kIconsTop = 906;
 
 // Leaves room beneath the ways on for a toast.
 constexpr float kWaysBottom = 124;
 constexpr Vec2 kRankSize{480, 240};
 constexpr float kRoundButton = 80;
+constexpr float kFreeRubyWidth = 142;
 
 void AddRank(IngameResultUI& result) {
     const Ref<Object> stage = Put(result, AtTop(kRankTop), Box(kRankSize.x, kRankSize.y));
@@ -31,7 +33,7 @@ void AddRank(IngameResultUI& result) {
     result._speedUpGroup = speedUp.object;
     result._speedUpText = speedUp.text;
 
-    result._titleText = Put(result, AtTop(160).Inset(40), Hidden(Label("", theme::kTitle.OnDark())));
+    result._titleText = Put(result, AtTop(kTitleTop).Inset(40), Hidden(Label("", theme::kTitle.OnDark())));
     result._artistText = Put(result._titleText, AtBottom(-42), Label("", theme::kBody.Sized(27).In(theme::kLavender)));
 }
 
@@ -48,6 +50,18 @@ Ref<Object> RisingStrip(IngameResultUI& result, const Place& place, float height
     return strip;
 }
 
+// Beside the round buttons, and centred with them.
+void AddFreeRuby(IngameResultUI& result, const Row& icons) {
+    const Ref<Object> slot = result._adFreeRubySlot = icons.Add(Box(kFreeRubyWidth, kRoundButton));
+    const ButtonParts offer = Put(slot, AtCentre(),
+                                  RewardButton({}, BIND(result, IngameResultUI::OnClickFreeAdReward),
+                                               {.width = kFreeRubyWidth, .height = theme::kSmallButtonHeight}));
+    // The ruby stands in for a caption.
+    Hidden(offer.caption);
+    Icon(art::kRuby, 44)->Owner().SetParent(offer.icon->Owner().Parent());
+    result._adFreeRubyAppearMoveObject = SlidingIn(offer, {240, 0});
+}
+
 void AddSongButtons(IngameResultUI& result) {
     const Row icons(RisingStrip(result, AtTop(kIconsTop), kRoundButton), {.gap = 24});
     const Ref<Object> like = result._LikeButtonObj = icons.Add(Box(kRoundButton, kRoundButton));
@@ -57,16 +71,7 @@ void AddSongButtons(IngameResultUI& result) {
         Put(like, AtCentre(), IconButton(icon::kHeart, toggle, {.face = theme::kWhite, .ink = theme::kCoral})).object;
     icons.Add(IconButton(icon::kRanking, BIND(result, IngameResultUI::OnClickMusicRanking)));
     icons.Add(IconButton(icon::kShare, BIND(result, IngameResultUI::OnClickShare)));
-}
-
-void AddFreeRuby(IngameResultUI& result) {
-    const ButtonParts offer = Put(result, AtTopRight(50, kIconsTop + 4),
-                                  RewardButton({}, BIND(result, IngameResultUI::OnClickFreeAdReward),
-                                               {.width = 142, .height = theme::kSmallButtonHeight}));
-    // The ruby stands in for a caption.
-    Hidden(offer.caption);
-    Icon(art::kRuby, 44)->Owner().SetParent(offer.icon->Owner().Parent());
-    result._adFreeRubyAppearMoveObject = SlidingIn(offer, {240, 0});
+    AddFreeRuby(result, icons);
 }
 
 // Stands where the ways out will come, as the way on without the advertisement.
@@ -121,7 +126,6 @@ Ref<IngameResultUI> BuildIngameResultUI() {
     AddRank(result);
     AddResultCard(result, AtTop(kCardTop));
     AddSongButtons(result);
-    AddFreeRuby(result);
     AddCollect(result);
     AddWaysOut(result);
     AddBravo(result);

@@ -6,6 +6,7 @@
 #include "data/player/data_manager.h"
 #include "data/tables/music_rows.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout_group.h"
 #include "frame/boot/game_manager.h"
 #include "frame/sound/sound_manager_entry_extension.h"
 #include "frame/utility/constant_utility.h"
@@ -52,6 +53,7 @@ Routine IngameResultUI::OpenAnimation() {
     if (_run.isLevelUp) co_await OpenLevelUp();
 
     if (hasBonusGold) DismissBonusGold();
+    MakeRoomForFreeRubies();
     for (const Ref<AppearDisappearMoveObject>& mover : _lastAppearMoveObject) mover->AppearAction();
     co_await Seconds(kAfterSlide);
     if (IsFullClear() && !hasBonusGold) co_await OfferLuckyBox();
@@ -169,6 +171,12 @@ Routine IngameResultUI::OfferLuckyBox() {
     _isValidClose = true;
     _luckyBoxAdBtnObject->SetActive(true);
     co_await _offer.Given();
+}
+
+// The round buttons stand centred alone, or with the free rubies when these are to be offered.
+void IngameResultUI::MakeRoomForFreeRubies() {
+    _adFreeRubySlot->SetActive(DataManager::PlayerInfo().ADFreeRubyCount > 0);
+    if (const auto row = _adFreeRubySlot->Parent()->Get<engine::LayoutGroup>()) row->Arrange();
 }
 
 void IngameResultUI::ShowLastOffers() {

@@ -66,6 +66,8 @@ struct ResultOfferParts {
 
     Ref<Object> _clearBonusGoldAdBtnObject, _clearBonusGoldAdCloseBtnObject, _luckyBoxAdBtnObject;
     Ref<AppearDisappearMoveObject> _adFreeRubyAppearMoveObject;
+    // Its place in the row of round buttons, which it leaves when it is not to be offered.
+    Ref<Object> _adFreeRubySlot;
 };
 
 // The layout leaves hidden all that the opening sequence brings in.

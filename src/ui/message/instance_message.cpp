@@ -1,11 +1,12 @@
 #include "ui/message/instance_message.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "base/text/strings.h"
 #include "engine/draw/canvas/draw_list.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/layout_group.h"
+#include "frame/scenes/scene_base.h"
 #include "frame/utility/wait_second.h"
 #include "ui/message/toast_place.h"
 
@@ -30,32 +31,33 @@ void InstanceMessage::StartInstanceMessage() {
     _isMessage = true;
     _messageText->SetText(base::Replace(_instanceMessageQueue.front(), "\\n", "\n"));
     _instanceMessageQueue.pop_front();
-    StandClear();
+    StandClear(WhatAToastMustLeaveFree(Owner()));
     StartRoutine(InstanceMessageAnimation());
 }
 
+// It stands still while it shows. Only a new popup, or a new scene, moves it, and then only once that has come to rest
+// (or has had the time of a popup's opening), so that it is not placed by what is still growing or sliding into place.
 void InstanceMessage::OnLateFrame() {
-    if (_isMessage && Covers(WhatAToastMustLeaveFree(Owner()))) StandClear();
+    if (!_isMessage || Faced() == _placedFacing) return;
+    std::vector<base::Rect> taken = WhatAToastMustLeaveFree(Owner());
+    const bool isStill = std::exchange(_lastTaken, taken) == taken;
+    if (isStill || ++_framesUnsettled >= kFramesToSettle) StandClear(std::move(taken));
 }
 
-// As low as it can stand without covering what the screen shows, which may since have changed.
-void InstanceMessage::StandClear() {
+InstanceMessage::Facing InstanceMessage::Faced() {
+    return {SceneBase::Current().GetLifetime(), NewestPopup().GetLifetime()};
+}
+
+// As low as it can stand without covering what the screen shows.
+void InstanceMessage::StandClear(std::vector<base::Rect> taken) {
+    _placedFacing = Faced();
+    _lastTaken.clear();
+    _framesUnsettled = 0;
     if (const auto layout = _uiGroup->Get<engine::LayoutGroup>()) layout->Arrange();
-    const base::Rect unfolded = UnfoldedRect();
-    _uiGroup->placement.position.y =
-        LowestFreeBottom(WhatAToastMustLeaveFree(Owner()), unfolded, unfolded.height, _clearance);
-}
-
-bool InstanceMessage::Covers(const std::vector<base::Rect>& taken) const {
-    const base::Rect unfolded = UnfoldedRect();
-    return std::ranges::any_of(taken, [&unfolded](const base::Rect& rect) { return rect.Overlaps(unfolded); });
-}
-
-// Its bottom edge stays where it is as it unfolds.
-base::Rect InstanceMessage::UnfoldedRect() const {
-    base::Rect rect = engine::ScreenRect(*_uiGroup);
-    rect.height = _uiGroup->LocalRect().height;
-    return rect;
+    // Its bottom edge stays where it is as it unfolds.
+    base::Rect unfolded = engine::ScreenRect(*_uiGroup);
+    unfolded.height = _uiGroup->LocalRect().height;
+    _uiGroup->placement.position.y = LowestFreeBottom(std::move(taken), unfolded, unfolded.height, _clearance);
 }
 
 Routine InstanceMessage::InstanceMessageAnimation() {

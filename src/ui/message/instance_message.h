@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/maths.h"
+#include "base/ref.h"
 #include "engine/animation/ease.h"
 #include "frame/behaviour/dont_destroy_on_load_object.h"
 #include "ui/message/language_listener.h"
@@ -33,15 +35,25 @@ public:
     engine::Ease _disAppearTweenType = engine::Ease::Linear;
 
 private:
+    // The scene and the newest popup that a toast was placed for.
+    struct Facing {
+        base::Lifetime scene, popup;
+        bool operator==(const Facing&) const = default;
+    };
+    // More than a popup's opening takes.
+    static constexpr int kFramesToSettle = 20;
+
+    static Facing Faced();
     void StartInstanceMessage();
-    void StandClear();
-    bool Covers(const std::vector<base::Rect>& taken) const;
-    base::Rect UnfoldedRect() const;
+    void StandClear(std::vector<base::Rect> taken);
     Routine InstanceMessageAnimation();
     void Unfold(float amount);
 
     std::deque<std::string> _instanceMessageQueue;
     bool _isMessage = false;
+    Facing _placedFacing;
+    std::vector<base::Rect> _lastTaken;
+    int _framesUnsettled = 0;
 };
 
 }  // namespace SW

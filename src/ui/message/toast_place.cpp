@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/draw/canvas/draw_list.h"
 #include "engine/draw/images/image.h"
 #include "engine/draw/screen/screen.h"
@@ -29,31 +31,47 @@ bool IsBackdrop(const Rect& rect) {
     return rect.width * rect.height >= screen::kWidth * screen::kHeight / 2.0f;
 }
 
-// A picture that says something, as the stars a song has won.
-bool IsIcon(const engine::Sprite& sprite) {
-    // A sprite is named by the last part of its path.
-    return sprite.name.starts_with(ui::icon::kPrefix.substr(ui::icon::kPrefix.rfind('/') + 1));
+// A sprite is named by the last part of its path.
+std::string_view SpriteName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
 }
 
 bool IsReadOrPressed(const engine::Graphic& graphic, const Rect& rect) {
     if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) return !text->GetText().empty();
     const auto* image = dynamic_cast<const engine::Image*>(&graphic);
+    const std::string_view sprite = image && image->sprite ? std::string_view(image->sprite->name) : "";
     const bool isGauge = image && image->mode == engine::Image::Mode::Filled;
-    const bool isIcon = image && image->sprite && IsIcon(*image->sprite);
-    // Across the whole screen, as the tabs at the foot of the lobby.
-    const bool isBar = rect.width >= screen::kWidth;
+    // A picture that says something, as the stars a song has won.
+    const bool isIcon = sprite.starts_with(SpriteName(ui::icon::kPrefix));
+    // Across the whole screen, as the tabs at the foot of the lobby; the soft shadow of a card says nothing.
+    const bool isBar = rect.width >= screen::kWidth && sprite != SpriteName(ui::art::kShadow);
     return isGauge || isIcon || isBar || graphic.Owner().GetInParents<engine::Control>();
 }
 
-// Absent when none is open.
+// What is turned about a point, as the prizes of a wheel, may come to stand anywhere on the circle that it sweeps.
+Rect Swept(const engine::Object& object, const Rect& rect) {
+    const engine::Object* turned = nullptr;
+    for (const engine::Object* at = &object; at; at = at->Parent().Get()) {
+        if (at->localAngles.z != 0) turned = at;
+    }
+    if (!turned) return rect;
+    const base::Vec2 pivot = engine::LocalToScreen(*turned).origin;
+    float reach = 0;
+    for (const base::Vec2 corner :
+         {rect.Min(), rect.Max(), base::Vec2(rect.x, rect.y + rect.height), base::Vec2(rect.x + rect.width, rect.y)}) {
+        reach = std::max(reach, glm::distance(corner, pivot));
+    }
+    return Rect::Between(pivot - base::Vec2(reach, reach), pivot + base::Vec2(reach, reach));
+}
+
+}  // namespace
+
 Ref<engine::Object> NewestPopup() {
     const Ref<SceneBase> scene = SceneBase::Current();
     const auto popups = scene ? scene->PopUps() : std::vector<Ref<IPopUp>>();
     const auto popup = popups.empty() ? Ref<engine::Component>() : popups.front().As<engine::Component>();
     return popup ? Ref<engine::Object>(popup->Owner()) : nullptr;
 }
-
-}  // namespace
 
 std::vector<Rect> WhatAToastMustLeaveFree(const engine::Object& except) {
     // While a popup is open, the rest lies behind its dim.
@@ -64,7 +82,7 @@ std::vector<Rect> WhatAToastMustLeaveFree(const engine::Object& except) {
         if (!placed.IsVisible() || IsUnder(graphic.Owner(), except) || engine::IsScrolled(graphic.Owner())) continue;
         if (popup && !IsUnder(graphic.Owner(), *popup)) continue;
         const Rect rect = placed.ScreenRect();
-        if (!IsBackdrop(rect) && IsReadOrPressed(graphic, rect)) taken.push_back(rect);
+        if (!IsBackdrop(rect) && IsReadOrPressed(graphic, rect)) taken.push_back(Swept(graphic.Owner(), rect));
     }
     return taken;
 }

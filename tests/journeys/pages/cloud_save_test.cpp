@@ -61,6 +61,15 @@ TEST_F(CloudSave, AnUploadedSaveComesBackByDownloadAndSurvivesARestart) {
     EXPECT_EQ(Saved().Gold(), gold);
 }
 
+TEST_F(CloudSave, ADownloadDarkensAndLightensTheScreenOnlyByFades) {
+    StartInPopup();
+    Upload();
+    Click("DataSyncPop::OnClickDownLoad");
+    StepUntil([] { return Shows("Replace the progress"); });
+    Click(kConfirmBox);
+    ExpectOnlyFadesThrough({"Lobby", "Title"});
+}
+
 TEST_F(CloudSave, TheDevicesSaveWritesItsGoldAsTheTopBarDoes) {
     StartOn(SW::BottomMenuType::BM_Option,
             [](auto& player) { player.ChangeWallet(SW::Currency::Gold, 5230 - player.Gold()); });

@@ -1,14 +1,9 @@
-#include <fmt/format.h>
-
 #include "data/options/option_data_manager.h"
-#include "engine/draw/screen/screen.h"
 #include "lobby/language/language_select_pop.h"
 #include "lobby/options/option_menu_item.h"
 #include "lobby/rating/rate_app_popup_ui.h"
 #include "pages_fixture.h"
 #include "support/reading/notifications.h"
-#include "ui/overlay/fade_in_out.h"
-#include "ui/theme/theme.h"
 
 namespace pages {
 namespace {
@@ -49,44 +44,11 @@ TEST_F(OptionsPage, OnlyAConfirmedOtherLanguageReloadsTheLobbyAndIsKept) {
     EXPECT_TRUE(Shows("Deutsch"));
 }
 
-// The mean of red, green and blue over the whole screen, 0 to 1.
-float Brightness() {
-    const platform::Bitmap shot = engine::screen::Capture();
-    double sum = 0;
-    for (const platform::Pixel& pixel : shot.pixels) sum += pixel.r + pixel.g + pixel.b;
-    return static_cast<float>(sum / (3.0 * 255 * static_cast<double>(shot.pixels.size())));
-}
-
-// Each scene fades in and out over some frames; none is cut off half-lit, and the page does not light up as the popup
-// goes before it has gone dark.
 TEST_F(OptionsPage, ALanguageChangeDarkensAndLightensTheScreenOnlyByFades) {
     StartOn(SW::BottomMenuType::BM_Option);
     ChooseLanguage(LanguageType::German);
     Click("LanguageChangePopupUI::OnClickConfirm");
-    const float fadeFrames = ui::theme::kFadeSeconds * platform::HeadlessHost::kFramesPerSecond;
-    // From the lobby through the loading scene and back, to the end of the lobby's fade-in.
-    std::vector<float> frames;
-    int seen = 0, after = 0;
-    const std::vector<std::string> scenes{"Lobby", "Loading", "Lobby"};
-    while (after < fadeFrames + 10) {
-        ASSERT_LT(frames.size(), 300U) << "the lobby did not come back";
-        Step();
-        frames.push_back(Brightness());
-        if (seen < 3 && Game().Scene() == scenes[seen]) ++seen;
-        if (seen == 3) ++after;
-    }
-    const float lightest = std::ranges::max(frames), darkest = std::ranges::min(frames);
-    const float fadeStep = (lightest - darkest) / fadeFrames;
-    std::string figures;
-    for (const float frame : frames) figures += fmt::format(" {:.3f}", frame);
-    for (std::size_t frame = 1; frame < frames.size(); ++frame) {
-        EXPECT_LT(frames[frame - 1] - frames[frame], 1.5f * fadeStep) << "frame " << frame << " of" << figures;
-    }
-    const auto dark = std::ranges::min_element(frames) - frames.begin();
-    for (std::ptrdiff_t frame = 1; frame < dark; ++frame) {
-        EXPECT_LT(frames[frame] - frames[frame - 1], 0.5f * fadeStep)
-            << "lighter at frame " << frame << " of" << figures;
-    }
+    ExpectOnlyFadesThrough({"Lobby", "Loading", "Lobby"});
 }
 
 TEST_F(OptionsPage, TheShortLanguageListAsksAndThenReloadsTheScene) {

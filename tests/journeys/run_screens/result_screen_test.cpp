@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -345,6 +347,29 @@ TEST_F(ResultScreen, LikesAndFreeRubiesAreStoredAndARetryWithoutHeartsLeadsToThe
     Click("APChargePopupUI::OnClickClose");
     Click(kToLobby);
     StepUntilScene("Lobby");
+}
+
+// With the free rubies while they are offered, and alone when not.
+TEST_F(ResultScreen, TheRoundButtonsStandCentredAsOneRow) {
+    for (const int freeRubies : {1, 0}) {
+        Begin([freeRubies](auto& player) { player.ADFreeRubyCount = freeRubies; });
+        WaitForAds(Game());
+        OpenSong(Game(), kSong);
+        PickMode();
+        LoseWithOneStar();
+        Click("IngameContinueUI::OnClickClose");
+        StepUntilButton(kToLobby);
+        StepSeconds(1);
+        const base::Rect like = OnScreen(*Screen()._LikeButtonObj);
+        float left = engine::screen::kWidth, right = 0;
+        for (const playtest::ShownButton& button : playtest::ShownButtons()) {
+            if (std::abs(button.rect.Center().y - like.Center().y) < like.height / 2) {
+                left = std::min(left, button.rect.x);
+                right = std::max(right, button.rect.x + button.rect.width);
+            }
+        }
+        EXPECT_NEAR((left + right) / 2, engine::screen::kWidth / 2.0f, 1) << freeRubies << " free rubies";
+    }
 }
 
 TEST_F(ResultScreen, TheNextSongFollowsTheOpenStagesAndASecretOneAsksFirst) {

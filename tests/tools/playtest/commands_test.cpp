@@ -64,10 +64,23 @@ private:
 
 TEST_F(PlaytestCommands, LookListsWhatCanBeSeenAndReachedInReadingOrder) {
     EXPECT_EQ(Run("look"), json::parse(R"({"ok": true, "frame": 0, "scene": "Buttons", "popups": [], "tiles": [],
-        "texts": [{"text": "Hello", "rect": [260, 390, 200, 100], "clipped": false, "scrolls": false}],
+        "texts": [{"text": "Hello", "rect": [260, 390, 200, 100], "clipped": false, "scrolls": false, "dimmed": false}],
         "buttons": [{"name": "Panel::OnPress", "rect": [110, 190, 200, 100], "scrolls": false},
                     {"name": "Panel::OnPress", "rect": [410, 190, 200, 100], "scrolls": false},
-                    {"name": "Panel::OnLeave", "rect": [260, 990, 200, 100], "scrolls": false}]})"));
+                    {"name": "Panel::OnLeave", "rect": [260, 990, 200, 100], "scrolls": false}],
+        "toast": null})"));
+}
+
+// As behind the dim of a popup: what is drawn after a picture as large as the screen stands out, and the rest not.
+TEST_F(PlaytestCommands, LookCallsTheTextsUnderADimDimmed) {
+    engine::Object& canvas = engine::NewCanvas("popup").Owner();
+    canvas.AddChild("dim", {.size = {720, 1280}}).Add<engine::Image>().color = base::kBlack.WithAlpha(0.5f);
+    canvas.AddChild("title", {.size = {200, 100}}).Add<engine::Text>("Above");
+    Game().Step();
+    std::map<std::string, bool> dimmed;
+    const json look = Run("look");
+    for (const json& text : look["texts"]) dimmed[text["text"]] = text["dimmed"];
+    EXPECT_THAT(dimmed, ElementsAre(Pair("Above", false), Pair("Hello", true)));
 }
 
 // Where the game itself ends a text with dots, some of it is not shown.

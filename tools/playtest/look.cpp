@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "base/text/enum_names.h"
 #include "engine/draw/canvas/draw_list.h"
+#include "engine/draw/images/image.h"
 #include "engine/draw/screen/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/control.h"
@@ -33,10 +35,10 @@ bool IsVeil(const engine::PlacedGraphic& placed) {
     return placed.IsVisible() && rect.width * rect.height >= engine::screen::kWidth * engine::screen::kHeight / 2.0f;
 }
 
-bool IsReachedAt(const engine::Control& control, base::Vec2 point) {
+bool IsReachedAt(const engine::Control& control, base::Vec2 point, std::span<const engine::PlacedGraphic> drawList) {
     return control.IsInteractable() && engine::GroupsAllowInteraction(control.Owner()) &&
            engine::screen::kRect.Contains(point) &&
-           engine::PointerRouter::PressTargetAt(point).Get() == &control.Owner();
+           engine::PointerRouter::PressTargetAt(point, drawList).Get() == &control.Owner();
 }
 
 }  // namespace
@@ -75,11 +77,23 @@ std::optional<ShownToast> CurrentToast() {
     return ShownToast{toast->_messageText->GetText(), FromTopLeft(engine::ScreenRect(*toast->_uiGroup))};
 }
 
+std::vector<ShownPicture> ShownPictures() {
+    std::vector<ShownPicture> pictures;
+    for (const engine::PlacedGraphic& placed : engine::DrawList()) {
+        const auto image = placed.graphic.As<engine::Image>();
+        if (image && image->sprite && placed.IsVisible())
+            pictures.push_back({image->sprite->name, FromTopLeft(placed.ScreenRect())});
+    }
+    return pictures;
+}
+
 std::vector<ShownButton> ShownButtons() {
     std::vector<ShownButton> buttons;
+    // Placing the scene's graphics costs far more than hitting them, and the scene is the same for every control.
+    const std::vector<engine::PlacedGraphic> drawList = engine::DrawList();
     for (const auto& control : engine::SceneRoot().GetAllInChildren<engine::Control>()) {
         const base::Rect rect = engine::ScreenRect(control->Owner());
-        if (IsReachedAt(*control, rect.Center())) {
+        if (IsReachedAt(*control, rect.Center(), drawList)) {
             buttons.push_back({control->HandlerName(), FromTopLeft(rect), engine::IsScrolled(control->Owner())});
         }
     }

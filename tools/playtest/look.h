@@ -42,6 +42,12 @@ struct ShownToast {
     base::Rect rect;
 };
 
+struct ShownPicture {
+    // The last part of its sprite's path.
+    std::string name;
+    base::Rect rect;
+};
+
 struct ShownTile {
     // "Tap", "Long", "Bonus" or "BonusBox".
     std::string type;
@@ -57,6 +63,8 @@ std::vector<std::string> ShownPopups();
 std::vector<ShownText> ShownTexts();
 // Absent while none shows.
 std::optional<ShownToast> CurrentToast();
+// The images that show a sprite, back to front; something else may cover them.
+std::vector<ShownPicture> ShownPictures();
 // The buttons and toggles that a tap at their centre would reach: top to bottom, then left to right.
 std::vector<ShownButton> ShownButtons();
 // Those of which any part is on the screen, in the order in which they entered; each rectangle is the whole tile.

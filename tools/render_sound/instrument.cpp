@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <fstream>
 #include <numbers>
+#include <stdexcept>
 
+#include "base/decibels.h"
+#include "frame/sound_ids/instrument_release.h"
 #include "frame/sound_ids/instrument_samples.h"
+#include "platform/audio/note_end.h"
 #include "render_sound/synthesiser.h"
 
 namespace render_sound {
@@ -24,8 +29,8 @@ float HeightOf(int pitch) {
     return static_cast<float>(std::max(pitch - kLowestMelodyPitch, 0)) / (kHighestMelodyPitch - kLowestMelodyPitch);
 }
 
-// The game never damps a note, so each rings as its instrument does until the longest melody note that a song writes,
-// of 3 s, has ended, and then fades out before it blurs the harmony that follows.
+// The game lets a note go at its written end. Its sample rings as its instrument does until the longest melody note
+// that a song writes, of 3 s, has ended, and then fades out before it blurs the harmony that follows.
 constexpr double kRingingSeconds = 3.2;
 constexpr double kFadeSeconds = 0.3;
 
@@ -77,6 +82,46 @@ Take RenderSample(Synthesiser& synthesiser, const SW::SampleInfo& sample) {
     return take;
 }
 
+// Mean power of each step of `stepSeconds` from `fromSeconds` on.
+std::vector<double> PowersFrom(const Take& mono, double fromSeconds, double stepSeconds) {
+    const std::size_t step = mono.FramesIn(stepSeconds);
+    std::vector<double> powers;
+    for (std::size_t start = mono.FramesIn(fromSeconds); start + step <= mono.Frames(); start += step) {
+        double power = 0;
+        for (std::size_t i = start; i < start + step; ++i) power += double{mono.samples[i]} * mono.samples[i];
+        powers.push_back(power / static_cast<double>(step));
+    }
+    return powers;
+}
+
+// The seconds in which a let-go note falls NoteEnd::kFallDb below the same note held on: the median over the melody's
+// range, read from how long it takes to fall half as far, before the sound font's quietest tail.
+double MeasureRelease(Synthesiser& synthesiser) {
+    constexpr double kHeldSeconds = 0.5;
+    constexpr double kListenSeconds = 2;
+    constexpr double kStepSeconds = 0.01;
+    constexpr int kVelocity = 100;
+    constexpr int kPitchStep = 4;
+    constexpr double kMeasuredFallDb = platform::NoteEnd::kFallDb / 2;
+
+    std::vector<double> releases;
+    for (int pitch = kLowestMelodyPitch; pitch <= kHighestMelodyPitch; pitch += kPitchStep) {
+        const Take held = MixToMono(synthesiser.PlayNote(pitch, kVelocity, 0, kHeldSeconds + kListenSeconds));
+        const Take letGo =
+            MixToMono(synthesiser.PlayLetGoNote(pitch, kVelocity, kHeldSeconds, kHeldSeconds + kListenSeconds));
+        const std::vector<double> heldPowers = PowersFrom(held, kHeldSeconds, kStepSeconds);
+        const std::vector<double> letGoPowers = PowersFrom(letGo, kHeldSeconds, kStepSeconds);
+        std::size_t step = 0;
+        while (step < letGoPowers.size() &&
+               base::Decibels(letGoPowers[step]) > base::Decibels(heldPowers[step]) - kMeasuredFallDb)
+            ++step;
+        releases.push_back((static_cast<double>(step) + 0.5) * kStepSeconds * platform::NoteEnd::kFallDb /
+                           kMeasuredFallDb);
+    }
+    std::ranges::sort(releases);
+    return releases[releases.size() / 2];
+}
+
 }  // namespace
 
 void RenderInstrument(int program, const std::filesystem::path& folder) {
@@ -86,6 +131,9 @@ void RenderInstrument(int program, const std::filesystem::path& folder) {
         const SW::SampleInfo sample = *SW::DescribeSample(id);
         Save(RenderSample(synthesiser, sample), folder / (SW::SampleFileName(sample) + ".wav"));
     }
+    std::ofstream release(folder / SW::kReleaseFileName);
+    release << SW::ReleaseText(MeasureRelease(synthesiser));
+    if (!release) throw std::runtime_error("cannot write the release into " + folder.string());
 }
 
 }  // namespace render_sound

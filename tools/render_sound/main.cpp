@@ -30,12 +30,15 @@ void Instrument(Arguments arguments) {
     RenderInstrument(std::stoi(arguments[0]), arguments[1]);
 }
 
-// Faded out to end at `seconds`.
-void SaveClip(Take take, const std::string& file, double seconds, float levelDb) {
+double FadeSecondsOf(double seconds) {
     constexpr double kLongestFadeSeconds = 2;
     constexpr double kFadeShare = 0.4;
+    return std::min(seconds * kFadeShare, kLongestFadeSeconds);
+}
 
-    FadeOutAt(take, seconds, std::min(seconds * kFadeShare, kLongestFadeSeconds));
+// Faded out to end at `seconds`.
+void SaveClip(Take take, const std::string& file, double seconds, float levelDb) {
+    FadeOutAt(take, seconds, FadeSecondsOf(seconds));
     Normalise(take, levelDb, kClipPeak);
     Save(take, file);
 }
@@ -49,10 +52,13 @@ void Clip(Arguments arguments) {
     SaveClip(std::move(take), arguments[1], seconds, std::stof(arguments[3]));
 }
 
+// At the loudness of the lobby music, which it takes the place of.
 void Preview(Arguments arguments) {
     const double seconds = std::stod(arguments[4]);
-    SaveClip(MixChart(arguments[0], arguments[1], std::stod(arguments[2]), seconds), arguments[3], seconds,
-             std::stof(arguments[5]));
+    Take take = MixChart(arguments[0], arguments[1], std::stod(arguments[2]), seconds);
+    FadeOutAt(take, seconds, FadeSecondsOf(seconds));
+    NormaliseLoudness(take, std::stof(arguments[5]), kClipPeak);
+    Save(take, arguments[3]);
 }
 
 void Loop(Arguments arguments) {
@@ -82,7 +88,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"instrument", "PROGRAM FOLDER", "every sample of a General MIDI program (from 0)", Instrument},
     {"clip", "IN.mid OUT.wav SECONDS LEVEL_DB", "the music from its first attack, faded out", Clip},
-    {"preview", "CHART.json SAMPLE_FOLDER QUARTERS_PER_MINUTE OUT.wav SECONDS LEVEL_DB",
+    {"preview", "CHART.json SAMPLE_FOLDER QUARTERS_PER_MINUTE OUT.wav SECONDS LOUDNESS_DB",
      "a song's tiles as the game sounds them, from its first attack, faded out", Preview},
     {"loop", "IN.mid OUT.wav SECONDS LEVEL_DB", "music of exactly that length, as a seamless loop", Loop},
     {"silence", "OUT.wav SECONDS", "nothing at all", Silence},

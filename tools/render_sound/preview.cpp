@@ -2,23 +2,28 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "frame/sound_ids/instrument_release.h"
 #include "frame/sound_ids/instrument_samples.h"
+#include "platform/audio/note_end.h"
+#include "play/chart_format/song_timeline.h"
 
 namespace render_sound {
 namespace {
 
-constexpr double kTicksPerQuarter = 480;
 // The chart's kinds of entry that are tiles, and so sound.
 constexpr int kTapTile = 2;
 constexpr int kLongTile = 3;
 
 struct Strike {
     int tick = 0;
+    // Its written length; none that it gives is 0.
+    int heldTicks = 0;
     SW::FXSound sound = SW::FXSound::None;
     float volume = 0;
 };
@@ -32,7 +37,8 @@ std::vector<Strike> StrikesOf(const std::filesystem::path& chart) {
         const int type = entry.at("NoteType");
         if (type != kTapTile && type != kLongTile) continue;
         for (const nlohmann::json& sample : entry.at("SoundInfoList")) {
-            strikes.push_back({entry.at("StartTick").get<int>() + sample.at("StartTick").get<int>(),
+            const int start = sample.at("StartTick");
+            strikes.push_back({entry.at("StartTick").get<int>() + start, sample.at("EndTick").get<int>() - start,
                                SW::FXSound{sample.at("Sound").get<int>()}, sample.at("Volume").get<float>()});
         }
     }
@@ -41,16 +47,26 @@ std::vector<Strike> StrikesOf(const std::filesystem::path& chart) {
     return strikes;
 }
 
+float ReleaseOf(const std::filesystem::path& sampleFolder) {
+    const std::filesystem::path file = sampleFolder / SW::kReleaseFileName;
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto release = SW::ReadRelease(text);
+    if (!release) throw std::runtime_error("no release in " + file.string());
+    return static_cast<float>(*release);
+}
+
 }  // namespace
 
 Take MixChart(const std::filesystem::path& chart, const std::filesystem::path& sampleFolder, double quartersPerMinute,
               double seconds) {
     const std::vector<Strike> strikes = StrikesOf(chart);
-    const double secondsPerTick = 60 / quartersPerMinute / kTicksPerQuarter;
+    const SW::SongTimeline timeline({}, {quartersPerMinute});
+    const float release = ReleaseOf(sampleFolder);
     std::map<SW::FXSound, Take> samples;
     Take mix;
     for (const Strike& strike : strikes) {
-        const double at = (strike.tick - strikes.front().tick) * secondsPerTick;
+        const double at = timeline.Seconds(strike.tick - strikes.front().tick);
         if (at >= seconds) break;
         const auto description = SW::DescribeSample(strike.sound);
         if (!description) throw std::runtime_error(chart.string() + " names no sample");
@@ -61,10 +77,19 @@ Take MixChart(const std::filesystem::path& chart, const std::filesystem::path& s
         if (sample.sampleRate != mix.sampleRate || sample.channels != mix.channels) {
             throw std::runtime_error("the samples differ in their form");
         }
+        platform::NoteEnd end;
+        if (strike.heldTicks > 0) end = {static_cast<float>(timeline.Seconds(strike.heldTicks)), release};
         const std::size_t start = mix.FramesIn(at) * mix.channels;
         mix.samples.resize(std::max(mix.samples.size(), start + sample.samples.size()));
-        for (std::size_t i = 0; i < sample.samples.size(); ++i)
-            mix.samples[start + i] += strike.volume * sample.samples[i];
+        for (std::size_t frame = 0; frame < sample.Frames(); ++frame) {
+            const double seconds = static_cast<double>(frame) / sample.sampleRate;
+            if (end.HasDiedAway(seconds)) break;
+            const auto gain = static_cast<float>(strike.volume * end.Gain(seconds));
+            for (int channel = 0; channel < sample.channels; ++channel) {
+                const std::size_t i = frame * sample.channels + channel;
+                mix.samples[start + i] += gain * sample.samples[i];
+            }
+        }
     }
     return mix;
 }

@@ -57,6 +57,18 @@ Take Synthesiser::PlayNote(int pitch, int velocity, double detuneCents, double s
     return take;
 }
 
+Take Synthesiser::PlayLetGoNote(int pitch, int velocity, double heldSeconds, double seconds) {
+    fluid_synth_set_gen(_synth.get(), 0, GEN_FINETUNE, 0);
+    fluid_synth_noteon(_synth.get(), 0, pitch, velocity);
+    Take take = Render(heldSeconds);
+    fluid_synth_noteoff(_synth.get(), 0, pitch);
+    const Take rest = Render(seconds - heldSeconds);
+    take.samples.insert(take.samples.end(), rest.samples.begin(), rest.samples.end());
+    fluid_synth_all_sounds_off(_synth.get(), 0);
+    Render(0.01);
+    return take;
+}
+
 Take Synthesiser::PlayFile(const std::filesystem::path& midiFile, double seconds) {
     const std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)> player(new_fluid_player(_synth.get()),
                                                                                  delete_fluid_player);

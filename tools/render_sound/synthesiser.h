@@ -20,6 +20,8 @@ public:
     void SelectProgram(int program);
     // Both give stereo. The note is held throughout.
     Take PlayNote(int pitch, int velocity, double detuneCents, double seconds);
+    // The same, let go after `heldSeconds`.
+    Take PlayLetGoNote(int pitch, int velocity, double heldSeconds, double seconds);
     Take PlayFile(const std::filesystem::path& midiFile, double seconds);
 
 private:

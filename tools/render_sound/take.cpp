@@ -10,6 +10,8 @@
 
 #include <sndfile.h>
 
+#include "platform/audio/loudness.h"
+
 namespace render_sound {
 namespace {
 
@@ -103,6 +105,13 @@ void FoldIntoLoop(Take& take, double seconds) {
 
 void Normalise(Take& take, float levelDb, float greatestPeak) {
     const float gain = std::min(greatestPeak / PeakOf(take), std::pow(10.0f, levelDb / 20) / LoudestMomentOf(take));
+    for (float& sample : take.samples) sample *= gain;
+}
+
+void NormaliseLoudness(Take& take, float loudnessDb, float greatestPeak) {
+    const double measured = platform::KWeightedLoudness(take.samples, take.channels, take.sampleRate);
+    const float gain =
+        std::min(greatestPeak / PeakOf(take), static_cast<float>(std::pow(10.0, (loudnessDb - measured) / 20)));
     for (float& sample : take.samples) sample *= gain;
 }
 

@@ -28,6 +28,8 @@ void FadeOutAt(Take& take, double seconds, double fadeSeconds);
 void FoldIntoLoop(Take& take, double seconds);
 // Brings the loudest moment to an RMS level in dB of full scale, or as near as the greatest allowed peak lets it.
 void Normalise(Take& take, float levelDb, float greatestPeak);
+// The same for the K-weighted loudness of the whole take, in dB of full scale, as one hears music that replaces other.
+void NormaliseLoudness(Take& take, float loudnessDb, float greatestPeak);
 
 // A sound file as it stands.
 Take Load(const std::filesystem::path& file);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -11,11 +12,9 @@
 namespace songs {
 namespace {
 
-// Any softer, and a tap's note would go unheard but in a quiet room, even under a melody note that has faded.
-constexpr double kSoftestVolume = 0.05;
-// A fill note starts this far under what rings of the melody...
-constexpr double kUnderRingingDb = 6;
-// ...and is raised by this much at a time while it is not heard...
+// Any softer, and a fill note is lost among the notes that still sound, whatever a detector makes of it.
+constexpr double kSoftestVolume = 0.15;
+// A fill note is raised by this much at a time while it is not heard...
 constexpr double kRaiseDb = 1;
 // ...but never stands more than this above the melody note sounding for longer than kLongestAboveSeconds.
 constexpr double kOverMelodyDb = 6;
@@ -26,14 +25,6 @@ constexpr double kSongAboveSeconds = 1.2;
 constexpr int kStepTicks = 20;
 constexpr int kOctave = 12;
 
-double Decibels(double power) {
-    return 10 * std::log10(std::max(power, 1e-20));
-}
-
-bool StartsAt(const Note& note, int tick) {
-    return note.start == tick;
-}
-
 // The latest melody note that is written to sound at `tick`.
 const Note* SungAt(const Score& score, int tick) {
     const Note* sung = nullptr;
@@ -43,28 +34,26 @@ const Note* SungAt(const Score& score, int tick) {
     return sung;
 }
 
-// The note that makes a tap heard, the melody note that rings into its tap, the velocity it is first voiced at, and the
-// same note an octave above, where it takes that for the low note to be heard.
+// The note that makes a tap heard, the velocity it is first voiced at, and the same note an octave above, where it
+// takes that for the low note to be heard. Both are places in the accompaniment, which grows as octaves are added.
 struct Fill {
-    Note* note = nullptr;
-    const Note* rings = nullptr;
+    std::size_t note = 0;
     int firstVelocity = 0;
-    Note* octave = nullptr;
+    std::optional<std::size_t> octave;
 };
 
-std::vector<Fill> FillsOf(Score& score, const std::vector<Row>& rows) {
+// In each row that no melody note starts, the highest accompaniment note that starts with it.
+std::vector<Fill> FillsOf(const Score& score, const std::vector<Row>& rows) {
     std::vector<Fill> fills;
     for (const Row& row : rows) {
-        if (std::ranges::any_of(score.melody, [&](const Note& note) { return StartsAt(note, row.start); })) continue;
-        Fill fill;
-        for (Note& note : score.accompaniment) {
-            if (StartsAt(note, row.start) && (!fill.note || note.pitch > fill.note->pitch)) fill.note = &note;
+        const auto starts = [&](const Note& note) { return note.start == row.start; };
+        if (std::ranges::any_of(score.melody, starts)) continue;
+        std::optional<std::size_t> highest;
+        for (std::size_t i = 0; i < score.accompaniment.size(); ++i) {
+            const Note& note = score.accompaniment[i];
+            if (starts(note) && (!highest || note.pitch > score.accompaniment[*highest].pitch)) highest = i;
         }
-        // The melody is sorted by start, its highest note first.
-        for (const Note& note : score.melody) {
-            if (note.start < row.start && (!fill.rings || note.start > fill.rings->start)) fill.rings = &note;
-        }
-        if (fill.note && fill.rings) fills.push_back(fill);
+        if (highest) fills.push_back({*highest, score.accompaniment[*highest].velocity, std::nullopt});
     }
     return fills;
 }
@@ -87,67 +76,59 @@ public:
     Balance(const Score& score, const Timeline& timeline, SampleLevels& levels)
         : _score(score), _timeline(timeline), _levels(levels) {}
 
-    // The velocity at which the fill starts.
-    int FirstVelocity(const Fill& fill) const {
-        const Note& note = *fill.note;
-        const double writtenDb = Decibels(std::pow(VolumeOf(note.velocity) / VolumeOf(kLoudestVelocity), 2));
-        const double fullDb = Decibels(_levels.Power(note.pitch, kLoudestVelocity, 0));
-        double gainDb = Decibels(PowerOf(*fill.rings, note.start)) - fullDb - kUnderRingingDb;
+    // The velocity of the note as written, or softer where that would stand more than kOverMelodyDb above the melody
+    // note sounding, but no softer than kSoftestVolume.
+    int AtBalance(const Note& note) const {
+        const double written = VolumeOf(note.velocity);
+        double volume = written;
         ForEachMelodyTick(note, [&](int tick, double melody) {
-            double rest = 0;
-            for (const Note& other : _score.accompaniment) {
-                if (&other != &note && other.start <= tick && Since(other, tick) < RingingSeconds(other))
-                    rest += PowerOf(other, tick);
-            }
             const double unit = _levels.Power(note.pitch, kLoudestVelocity, Since(note, tick));
-            const double aloneDb = Decibels(melody / unit);
-            // Up to its written level the note may go whatever the rest of the accompaniment does; above it, the two
-            // together stay within reach of the melody.
-            const double withRestDb = rest < melody ? Decibels((melody - rest) / unit) : writtenDb;
-            gainDb = std::min({gainDb, aloneDb, std::max(withRestDb, writtenDb)});
+            volume = std::min(volume, VolumeOf(kLoudestVelocity) * std::sqrt(melody / std::max(unit, 1e-20)));
         });
-        return VelocityFor(std::max(VolumeOf(kLoudestVelocity) * std::pow(10, gainDb / 20), kSoftestVolume));
+        if (volume >= written) return note.velocity;
+        return VelocityFor(std::max(volume, kSoftestVolume));
     }
 
-    // How long the fill note at `velocity` stands more than kOverMelodyDb above the melody note sounding.
+    // How long the note at `velocity` stands more than kOverMelodyDb above the melody note sounding.
     double SecondsAbove(const Note& note, int velocity) const {
         double seconds = 0;
         ForEachMelodyTick(note, [&](int tick, double melody) {
-            if (_levels.Power(note.pitch, velocity, Since(note, tick)) > melody)
-                seconds += _timeline.Seconds(tick + kStepTicks) - _timeline.Seconds(tick);
+            if (_levels.Power(note.pitch, velocity, Since(note, tick)) > melody) seconds += StepSeconds(tick);
         });
         return seconds;
     }
 
-    // How long some fill note of the song stands more than kOverMelodyDb above the melody note sounding.
+    // How long some fill note of the song, or its octave, stands more than kOverMelodyDb above the melody note
+    // sounding.
     double SongSecondsAbove(const std::vector<Fill>& fills) const {
         std::set<int> above;
         for (const Fill& fill : fills) {
-            for (const Note* note : {fill.note, fill.octave}) {
-                if (!note) continue;
-                ForEachMelodyTick(*note, [&](int tick, double melody) {
-                    if (PowerOf(*note, tick) > melody) above.insert(tick);
+            for (const std::optional<std::size_t> place : {std::optional(fill.note), fill.octave}) {
+                if (!place) continue;
+                const Note& note = _score.accompaniment[*place];
+                ForEachMelodyTick(note, [&](int tick, double melody) {
+                    if (PowerOf(note, tick) > melody) above.insert(tick);
                 });
             }
         }
         double seconds = 0;
-        for (const int tick : above) seconds += _timeline.Seconds(tick + kStepTicks) - _timeline.Seconds(tick);
+        for (const int tick : above) seconds += StepSeconds(tick);
         return seconds;
     }
 
 private:
     double Since(const Note& note, int tick) const { return _timeline.Seconds(tick) - _timeline.Seconds(note.start); }
+    double StepSeconds(int tick) const { return _timeline.Seconds(tick + kStepTicks) - _timeline.Seconds(tick); }
     double PowerOf(const Note& note, int tick) const {
         return _levels.Power(note.pitch, note.velocity, Since(note, tick));
     }
-    double RingingSeconds(const Note& note) const { return _levels.Seconds(note.pitch, note.velocity); }
 
-    // Calls `visit(tick, power)` at each step while the fill note rings and a melody note is written to sound, with
-    // that melody note's power raised by kOverMelodyDb.
+    // Calls `visit(tick, power)` at each step while the note rings and a melody note is written to sound, with that
+    // melody note's power raised by kOverMelodyDb.
     template <class Visit>
     void ForEachMelodyTick(const Note& note, Visit visit) const {
         const double over = std::pow(10, kOverMelodyDb / 10);
-        const int until = _timeline.TickAfter(note.start, RingingSeconds(note));
+        const int until = _timeline.TickAfter(note.start, _levels.Seconds(note.pitch, note.velocity));
         for (int tick = note.start; tick < until; tick += kStepTicks) {
             if (const Note* sung = SungAt(_score, tick)) visit(tick, over * PowerOf(*sung, tick));
         }
@@ -158,75 +139,139 @@ private:
     SampleLevels& _levels;
 };
 
+// The passes that voice the fill notes of one song, in the order they run.
+class Voicing {
+public:
+    Voicing(Score& score, const std::vector<Row>& rows, const Timeline& timeline, SampleLevels& levels,
+            Listener& listener)
+        : _score(score), _balance(score, timeline, levels), _listener(listener), _fills(FillsOf(score, rows)) {}
+
+    // Each fill note at the arrangement's own balance, softer only to keep the melody on top.
+    void VoiceAtBalance() {
+        for (Fill& fill : _fills) NoteOf(fill).velocity = fill.firstVelocity = _balance.AtBalance(NoteOf(fill));
+    }
+
+    // Those not heard, all together a decibel at a time, each as long as it stands above the melody only briefly.
+    void RaiseTogether() {
+        std::vector<int> unheard = _listener.RoughlyUnheard(_score, AllTicks());
+        while (!unheard.empty()) {
+            std::vector<int> raised;
+            for (const Fill& fill : _fills) {
+                Note& note = NoteOf(fill);
+                if (note.velocity >= kLoudestVelocity || !std::ranges::binary_search(unheard, note.start)) continue;
+                const int was = std::exchange(note.velocity, LouderBy(note.velocity, kRaiseDb));
+                if (_balance.SecondsAbove(note, note.velocity) > kLongestAboveSeconds || OverSongsAllowance()) {
+                    note.velocity = was;
+                } else {
+                    raised.push_back(note.start);
+                }
+            }
+            // Only a note just raised can have come to be heard. One that its neighbour's raise hid, or that is heard
+            // only where the frames fall one way, is found by the passes after this.
+            unheard = raised.empty() ? raised : _listener.RoughlyUnheard(_score, raised);
+        }
+    }
+
+    // A low note often speaks only with its octave: each still not heard is doubled an octave above, the two from the
+    // note's first velocity and raised together as far as the song allows. An octave that does not bring it out goes.
+    void DoubleWithOctaves() {
+        const std::vector<int> unheard = Unheard(AllTicks());
+        for (Fill& fill : _fills) {
+            const Note& note = NoteOf(fill);
+            const int above = note.pitch + kOctave;
+            if (!std::ranges::binary_search(unheard, note.start) || SW::VelocityBandsOf(above).empty() ||
+                Overlaps(_score, note, above)) {
+                continue;
+            }
+            const int was = note.velocity;
+            Note octave = note;
+            octave.pitch = above;
+            _score.accompaniment.push_back(octave);
+            fill.octave = _score.accompaniment.size() - 1;
+            SetVelocity(fill, fill.firstVelocity);
+            if (RaiseUntilHeard(fill)) continue;
+            _score.accompaniment.pop_back();
+            fill.octave.reset();
+            NoteOf(fill).velocity = was;
+        }
+    }
+
+    // Then each still not heard, alone, as far as the song allows; one that this does not bring out stays as it was.
+    void RaiseEachAlone() {
+        const std::vector<int> unheard = Unheard(AllTicks());
+        for (const Fill& fill : _fills) {
+            if (!std::ranges::binary_search(unheard, NoteOf(fill).start)) continue;
+            const int was = NoteOf(fill).velocity;
+            if (!RaiseUntilHeard(fill)) SetVelocity(fill, was);
+        }
+    }
+
+private:
+    Note& NoteOf(const Fill& fill) { return _score.accompaniment[fill.note]; }
+
+    void SetVelocity(const Fill& fill, int velocity) {
+        NoteOf(fill).velocity = velocity;
+        if (fill.octave) _score.accompaniment[*fill.octave].velocity = velocity;
+    }
+
+    bool OverSongsAllowance() const { return _balance.SongSecondsAbove(_fills) > kSongAboveSeconds; }
+
+    // The starts of the fill notes, in order.
+    std::vector<int> AllTicks() {
+        std::vector<int> ticks;
+        for (const Fill& fill : _fills) ticks.push_back(NoteOf(fill).start);
+        return ticks;
+    }
+
+    // Those of `ticks`, in order, whose fill notes are not heard.
+    std::vector<int> Unheard(const std::vector<int>& ticks) {
+        return ticks.empty() ? ticks : _listener.Unheard(_score, ticks);
+    }
+
+    // The fill note, with its octave if it has one, at the softest of the velocities a decibel apart from where it
+    // stands up that brings it out, as long as the song allows. The rungs that the song allows lie below the first that
+    // it does not, and a note heard at one rung is heard at the louder ones, so the rung is searched for by halves.
+    bool RaiseUntilHeard(const Fill& fill) {
+        std::vector<int> rungs;
+        for (int velocity = NoteOf(fill).velocity;; velocity = LouderBy(velocity, kRaiseDb)) {
+            SetVelocity(fill, velocity);
+            if (OverSongsAllowance()) break;
+            rungs.push_back(velocity);
+            if (velocity >= kLoudestVelocity) break;
+        }
+        const auto heardAt = [&](int velocity) {
+            SetVelocity(fill, velocity);
+            return _listener.Unheard(_score, {NoteOf(fill).start}).empty();
+        };
+        if (rungs.empty() || !heardAt(rungs.back())) return false;
+        std::size_t softest = 0;
+        for (std::size_t loudest = rungs.size() - 1; softest < loudest;) {
+            const std::size_t middle = (softest + loudest) / 2;
+            if (heardAt(rungs[middle])) {
+                loudest = middle;
+            } else {
+                softest = middle + 1;
+            }
+        }
+        SetVelocity(fill, rungs[softest]);
+        return true;
+    }
+
+    Score& _score;
+    Balance _balance;
+    Listener& _listener;
+    std::vector<Fill> _fills;
+};
+
 }  // namespace
 
 void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const Timeline& timeline, SampleLevels& levels,
                              Listener& listener) {
-    const Balance balance(score, timeline, levels);
-    // Room for an octave above each fill note, so that adding one moves no note that a fill points to.
-    score.accompaniment.reserve(score.accompaniment.size() + rows.size());
-    std::vector<Fill> fills = FillsOf(score, rows);
-    for (Fill& fill : fills) fill.note->velocity = fill.firstVelocity = balance.FirstVelocity(fill);
-    std::vector<int> ticks;
-    for (const Fill& fill : fills) ticks.push_back(fill.note->start);
-    const auto isUnheard = [&](const std::vector<int>& unheard, const Note& note) {
-        return std::ranges::binary_search(unheard, note.start);
-    };
-    // A fill note, with its octave if it has one, a decibel at a time until it is heard, as far as the song allows.
-    const auto raiseUntilHeard = [&](const Fill& fill) {
-        Note& note = *fill.note;
-        while (balance.SongSecondsAbove(fills) <= kSongAboveSeconds) {
-            if (listener.Unheard(score, {note.start}).empty()) return true;
-            if (note.velocity >= kLoudestVelocity) return false;
-            note.velocity = LouderBy(note.velocity, kRaiseDb);
-            if (fill.octave) fill.octave->velocity = note.velocity;
-        }
-        return false;
-    };
-    // All together, a decibel at a time, each as long as it stands above the melody briefly.
-    for (bool raised = true; raised;) {
-        raised = false;
-        const std::vector<int> unheard = listener.Unheard(score, ticks);
-        for (const Fill& fill : fills) {
-            Note& note = *fill.note;
-            if (note.velocity >= kLoudestVelocity || !isUnheard(unheard, note)) continue;
-            const int was = std::exchange(note.velocity, LouderBy(note.velocity, kRaiseDb));
-            if (balance.SecondsAbove(note, note.velocity) > kLongestAboveSeconds ||
-                balance.SongSecondsAbove(fills) > kSongAboveSeconds) {
-                note.velocity = was;
-            } else {
-                raised = true;
-            }
-        }
-    }
-    // A low note often speaks only with its octave: each still not heard is doubled an octave above, the two from the
-    // note's first velocity and raised together as far as the song allows. An octave that does not bring it out goes.
-    std::vector<int> unheard = listener.Unheard(score, ticks);
-    for (Fill& fill : fills) {
-        Note& note = *fill.note;
-        const int above = note.pitch + kOctave;
-        if (!isUnheard(unheard, note) || SW::VelocityBandsOf(above).empty() || Overlaps(score, note, above)) continue;
-        const int was = note.velocity;
-        note.velocity = fill.firstVelocity;
-        Note octave = note;
-        octave.pitch = above;
-        fill.octave = &score.accompaniment.emplace_back(octave);
-        if (raiseUntilHeard(fill)) continue;
-        score.accompaniment.pop_back();
-        fill.octave = nullptr;
-        note.velocity = was;
-    }
-    // Then each that is still not heard, alone, for as long as the song allows; one that it does not bring out stays
-    // as it was.
-    unheard = listener.Unheard(score, ticks);
-    for (const Fill& fill : fills) {
-        Note& note = *fill.note;
-        if (!isUnheard(unheard, note)) continue;
-        const int was = note.velocity;
-        if (raiseUntilHeard(fill)) continue;
-        note.velocity = was;
-        if (fill.octave) fill.octave->velocity = was;
-    }
+    Voicing voicing(score, rows, timeline, levels, listener);
+    voicing.VoiceAtBalance();
+    voicing.RaiseTogether();
+    voicing.DoubleWithOctaves();
+    voicing.RaiseEachAlone();
 }
 
 }  // namespace songs

@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "base/files.h"
+#include "frame/sound_ids/instrument_release.h"
 #include "onsets/onsets.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_file.h"
@@ -26,8 +28,14 @@ constexpr int kFramesPerSecond = platform::HeadlessHost::kFramesPerSecond;
 // or not by chance of where they fall: the song is heard with them at this many places within a frame, and a tap counts
 // as heard only if it is at all of them...
 constexpr int kPhases = 8;
-// ...at a threshold a little above the detector's own of 0.18, for what else differs in the game's mix.
-constexpr double kClearlyHeardThreshold = 0.27;
+// ...by every detector, each at a threshold this far above its own, so that the tap is a new note that stands out, not
+// one at the edge of a detector.
+constexpr double kClearly = 1.5;
+// A tap is heard in a stretch of the mix from this long before it, which the detectors hear it in as they do in the
+// whole song...
+constexpr long kHeardBeforeSamples = 2L * kMixRate;
+// ...to past where its onset can be found.
+constexpr long kHeardAfterSamples = kMixRate / 4;
 // Silence before the song, as in play, so that its first note is heard coming in.
 constexpr long kLeadInSamples = kMixRate / 2;
 
@@ -58,8 +66,15 @@ long StartInPlay(const Timeline& timeline, const std::vector<int>& rowStarts, in
     return std::lround(frames * frame) + phase;
 }
 
+float ReleaseIn(const std::filesystem::path& folder) {
+    const auto text = base::ReadFile(folder / SW::kReleaseFileName);
+    const auto release = text ? SW::ReadRelease(*text) : std::nullopt;
+    if (!release) throw std::runtime_error("no release in " + folder.string());
+    return static_cast<float>(*release);
+}
+
 Listener::Listener(std::filesystem::path folder, const Timeline& timeline, std::vector<int> rowStarts)
-    : _folder(std::move(folder)), _timeline(timeline), _rowStarts(std::move(rowStarts)) {
+    : _folder(std::move(folder)), _timeline(timeline), _rowStarts(std::move(rowStarts)), _release(ReleaseIn(_folder)) {
     std::ranges::sort(_rowStarts);
 }
 
@@ -79,23 +94,50 @@ std::vector<int> Listener::UnheardAtPhase(const Score& score, const std::vector<
     const auto at = [&](int tick) {
         return kLeadInSamples + StartInPlay(_timeline, _rowStarts, tick, kMixRate, phase);
     };
-    std::vector<float> mix;
+    // Each note where it starts in the mix, and where it is let go.
+    struct Placed {
+        long start;
+        const Note* note;
+        platform::NoteEnd end;
+    };
+    std::vector<Placed> notes;
     for (const std::vector<Note>* voice : {&score.melody, &score.accompaniment}) {
         for (const Note& note : *voice) {
-            const std::vector<float>& sample = SampleOf(note.pitch, note.velocity);
-            const float volume = GuitarConverter::GetVelocityToVolume(note.velocity);
-            const auto start = static_cast<std::size_t>(at(note.start));
-            mix.resize(std::max(mix.size(), start + sample.size()));
-            for (std::size_t i = 0; i < sample.size(); ++i) mix[start + i] += sample[i] * volume;
+            const platform::NoteEnd end{
+                static_cast<float>((note.end - note.start) * _timeline.SecondsPerTickAt(note.start)), _release};
+            notes.push_back({at(note.start), &note, end});
         }
     }
     std::vector<long> taps;
     for (const int tick : ticks) taps.push_back(at(tick));
-    std::vector<int> unheard;
-    for (const std::size_t i : onsets::Unheard(taps, onsets::Find(mix, kMixRate, kClearlyHeardThreshold), kMixRate)) {
-        unheard.push_back(ticks[i]);
+    std::set<int> unheard;
+    for (std::size_t first = 0, last = 0; first < taps.size(); first = last) {
+        // Taps near each other are heard in one stretch of the mix.
+        for (last = first + 1; last < taps.size() && taps[last] - taps[last - 1] < 2 * kHeardBeforeSamples;) ++last;
+        const long from = std::max(0L, taps[first] - kHeardBeforeSamples);
+        const long to = taps[last - 1] + kHeardAfterSamples;
+        std::vector<float> mix(static_cast<std::size_t>(to - from));
+        for (const auto& [start, note, end] : notes) {
+            if (start >= to) continue;
+            const std::vector<float>& sample = SampleOf(note->pitch, note->velocity);
+            const float volume = GuitarConverter::GetVelocityToVolume(note->velocity);
+            const auto length =
+                std::min(static_cast<long>(sample.size()),
+                         static_cast<long>(std::ceil((end.letGoSeconds + end.releaseSeconds) * kMixRate)));
+            for (long i = std::max(start, from); i < std::min(start + length, to); ++i) {
+                const auto since = static_cast<std::size_t>(i - start);
+                mix[i - from] +=
+                    sample[since] * volume * static_cast<float>(end.Gain(static_cast<double>(since) / kMixRate));
+            }
+        }
+        std::vector<long> heard(taps.begin() + static_cast<long>(first), taps.begin() + static_cast<long>(last));
+        for (long& tap : heard) tap -= from;
+        for (const onsets::Detector detector : onsets::kDetectors) {
+            const auto found = onsets::Find(mix, kMixRate, detector, kClearly * onsets::DefaultThreshold(detector));
+            for (const std::size_t i : onsets::Unheard(heard, found, kMixRate)) unheard.insert(ticks[first + i]);
+        }
     }
-    return unheard;
+    return {unheard.begin(), unheard.end()};
 }
 
 std::vector<int> Listener::Unheard(const Score& score, const std::vector<int>& ticks) {
@@ -105,6 +147,10 @@ std::vector<int> Listener::Unheard(const Score& score, const std::vector<int>& t
         for (const int tick : UnheardAtPhase(score, ticks, shift)) unheard.insert(tick);
     }
     return {unheard.begin(), unheard.end()};
+}
+
+std::vector<int> Listener::RoughlyUnheard(const Score& score, const std::vector<int>& ticks) {
+    return UnheardAtPhase(score, ticks, 0);
 }
 
 }  // namespace songs

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "song_arranger/score.h"
-#include "song_arranger/timeline.h"
 
 namespace songs {
 
@@ -18,12 +17,15 @@ long StartInPlay(const Timeline& timeline, const std::vector<int>& rowStarts, in
 
 class Listener {
 public:
-    // `folder` holds the instrument's samples, named as the game names them; `rowStarts` are where the tiles begin.
+    // `folder` holds the instrument's samples, named as the game names them, and its release; `rowStarts` are where the
+    // tiles begin. Each note is let go at its written end.
     Listener(std::filesystem::path folder, const Timeline& timeline, std::vector<int> rowStarts);
 
     // Of `ticks`, in order, those at which no new note is heard clearly in the mix of the whole score, wherever the
     // game's frames fall.
     std::vector<int> Unheard(const Score& score, const std::vector<int>& ticks);
+    // The same with the frames at one place only: eight times quicker, for a first search that Unheard then confirms.
+    std::vector<int> RoughlyUnheard(const Score& score, const std::vector<int>& ticks);
 
 private:
     // At the mix's rate.
@@ -33,6 +35,7 @@ private:
     std::filesystem::path _folder;
     const Timeline& _timeline;
     std::vector<int> _rowStarts;
+    float _release;
     std::map<std::filesystem::path, std::vector<float>> _samples;
 };
 

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
         for (const std::string& tempo : base::Split(argv[4], ',')) tempos.push_back(base::Parse<double>(tempo));
         songs::Score score = songs::ReadScore(argv[1]);
         const std::vector<songs::Row> rows = songs::LayTiles(score);
+        songs::HoldUnderThePedal(score);
         const songs::Timeline timeline(songs::StepTicks(score, rows), tempos);
         const std::filesystem::path samples = songs::InstrumentFolder(argv[3], score);
         songs::SampleLevels levels(samples);

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "play/chart_format/guitar_json_data.h"
 #include "play/midi/file/long_messages.h"
 #include "play/midi/file/midi_reader.h"
 #include "play/midi/file/short_messages.h"
@@ -21,10 +22,16 @@ constexpr int kHighestBassPitch = 51;
 
 void ReadMeta(const MIDI::MetaMessage& meta, Score& score) {
     constexpr std::string_view kHoldSetting = "tiles: hold=";
+    constexpr std::string_view kPedalSetting = "pedal: ";
     if (meta.Type() == MIDI::MetaType::Tempo) score.microsecondsPerQuarter = MIDI::MetaMessage::PackTempo(meta);
     if (meta.Type() == MIDI::MetaType::TimeSignature) score.barTicks = meta[0] * 4 * kTicksPerQuarter >> meta[1];
     if (const auto at = meta.Data().find(kHoldSetting); at != std::string::npos) {
         score.holdEighths = std::stoi(meta.Data().substr(at + kHoldSetting.size()));
+    }
+    if (const auto at = meta.Data().find(kPedalSetting); at != std::string::npos) {
+        const std::string setting = meta.Data().substr(at + kPedalSetting.size());
+        score.pedalEighths = std::stoi(setting);
+        score.pedalHoldsMelody = setting.find("all") != std::string::npos;
     }
 }
 
@@ -101,6 +108,32 @@ Score ReadScore(const std::filesystem::path& midiFile) {
     score.firstDownbeat = (score.barTicks - silence % score.barTicks) % score.barTicks;
     Balance(score);
     return score;
+}
+
+void HoldUnderThePedal(Score& score) {
+    if (score.pedalEighths <= 0) return;
+    const int period = score.pedalEighths * SW::kTileTicks;
+    // As a pianist's, the pedal changes with the bass.
+    std::vector<int> changes;
+    for (const Note& note : score.accompaniment) {
+        if (note.pitch <= kHighestBassPitch) changes.push_back(note.start);
+    }
+    std::ranges::sort(changes);
+    const auto hold = [&](Note& note) {
+        const int sinceChange = ((note.start - score.firstDownbeat) % period + period) % period;
+        int end = note.start - sinceChange + period;
+        if (const auto change = std::ranges::upper_bound(changes, note.start); change != changes.end())
+            end = std::min(end, *change);
+        // A key struck again ends what it held.
+        for (const std::vector<Note>* voice : {&score.melody, &score.accompaniment}) {
+            for (const Note& other : *voice) {
+                if (other.pitch == note.pitch && other.start > note.start) end = std::min(end, other.start);
+            }
+        }
+        note.end = std::max(note.end, end);
+    };
+    std::ranges::for_each(score.accompaniment, hold);
+    if (score.pedalHoldsMelody) std::ranges::for_each(score.melody, hold);
 }
 
 }  // namespace songs

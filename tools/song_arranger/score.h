@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "play/chart_format/song_timeline.h"
+
 namespace songs {
 
-inline constexpr int kTicksPerQuarter = 480;
+using SW::kTicksPerQuarter;
+using Timeline = SW::SongTimeline;
 
 // The voices' velocities. The converter plays them at volumes 1, 0.55, 0.56 and 0.32, the last three from the softest
 // recordings.
@@ -32,6 +35,10 @@ struct Score {
     int firstDownbeat = 0;
     // From the song's "% tiles: hold=N" line: melody notes of at least N eighths are held. 0 is never.
     int holdEighths = 0;
+    // From its "% pedal: N" line: the accompaniment rings on under the pedal, which changes with each bass note and at
+    // least every N eighths from the first downbeat. 0 is no pedal. With "% pedal: N all", so does the melody.
+    int pedalEighths = 0;
+    bool pedalHoldsMelody = false;
     // Both by start, then from the highest pitch down.
     std::vector<Note> melody;
     std::vector<Note> accompaniment;
@@ -39,5 +46,9 @@ struct Score {
 
 // The first voice is the melody. Throws when the file is no usable song.
 Score ReadScore(const std::filesystem::path& midiFile);
+
+// Lengthens the notes that the score's pedal holds, each until the pedal changes or its key is struck again. The tiles
+// are laid from the written lengths, before.
+void HoldUnderThePedal(Score& score);
 
 }  // namespace songs

@@ -8,39 +8,31 @@
 
 #include <fmt/format.h>
 
+#include "base/decibels.h"
+#include "base/files.h"
 #include "engine/resources.h"
+#include "frame/sound_ids/instrument_release.h"
 #include "frame/sound_ids/instrument_samples.h"
 #include "platform/audio/sound_file.h"
+#include "play/chart_format/song_timeline.h"
 
 namespace tap_levels {
 namespace {
 
-constexpr double kTicksPerQuarter = 480;
+using base::Decibels;
+
 constexpr double kWindowSeconds = 0.05;
 constexpr double kFallFromSeconds = 0.15;
 // Longer than any sample rings.
 constexpr double kLongestRingSeconds = 12;
 
-double Decibels(double power) {
-    return 10 * std::log10(std::max(power, 1e-20));
-}
-
-struct Timed {
-    double seconds = 0;
-    double secondsPerTick = 0;
-};
-
-std::vector<Timed> TimeEntries(const std::vector<SW::GuitarNoteInfo>& entries, std::span<const float> bpmSteps) {
-    std::vector<Timed> times;
-    double seconds = 0;
-    std::size_t step = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const double secondsPerTick = 60.0 / (bpmSteps[std::min(step, bpmSteps.size() - 1)] * kTicksPerQuarter);
-        if (i > 0) seconds += (entries[i].StartTick - entries[i - 1].StartTick) * secondsPerTick;
-        times.push_back({seconds, secondsPerTick});
-        if (entries[i].NoteType == SWUtility::NoteType::Event) ++step;
+// The clear mode steps up its tempo at each step point.
+SW::SongTimeline TimelineOf(const std::vector<SW::GuitarNoteInfo>& entries, std::span<const float> bpmSteps) {
+    std::vector<int> stepTicks;
+    for (const SW::GuitarNoteInfo& entry : entries) {
+        if (entry.NoteType == SWUtility::NoteType::Event) stepTicks.push_back(entry.StartTick);
     }
-    return times;
+    return {std::move(stepTicks), {bpmSteps.begin(), bpmSteps.end()}};
 }
 
 int PitchOf(SW::FXSound sound) {
@@ -72,18 +64,24 @@ void MarkFills(std::vector<Strike>& strikes, const std::vector<std::size_t>& row
 
 }  // namespace
 
-std::vector<Strike> StrikesOf(const std::vector<SW::GuitarNoteInfo>& entries, std::span<const float> bpmSteps) {
-    const std::vector<Timed> times = TimeEntries(entries, bpmSteps);
+std::vector<Strike> StrikesOf(const std::vector<SW::GuitarNoteInfo>& entries, std::span<const float> bpmSteps,
+                              float releaseSeconds) {
+    const SW::SongTimeline timeline = TimelineOf(entries, bpmSteps);
     std::vector<Strike> strikes;
     std::vector<std::size_t> rowStarts;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].IsTile()) continue;
         if (i == 0 || entries[i - 1].StartTick != entries[i].StartTick || !entries[i - 1].IsTile())
             rowStarts.push_back(strikes.size());
+        // The game times a tile's samples at the tempo at which the tile is struck.
+        const double tile = timeline.Seconds(entries[i].StartTick);
+        const double secondsPerTick = timeline.SecondsPerTickAt(entries[i].StartTick);
         for (const SW::GuitarSoundInfo& sound : entries[i].SoundInfoList) {
-            strikes.push_back({times[i].seconds + sound.StartTick * times[i].secondsPerTick,
-                               times[i].seconds + sound.EndTick * times[i].secondsPerTick, sound.Sound, sound.Volume,
-                               IsMelody(sound) ? Voice::Melody : Voice::Accompaniment});
+            platform::NoteEnd end;
+            if (sound.Length() > 0 && releaseSeconds > 0)
+                end = {static_cast<float>(sound.Length() * secondsPerTick), releaseSeconds};
+            strikes.push_back({tile + sound.StartTick * secondsPerTick, tile + sound.EndTick * secondsPerTick, end,
+                               sound.Sound, sound.Volume, IsMelody(sound) ? Voice::Melody : Voice::Accompaniment});
         }
     }
     // A row's notes that start within it come after the ones that start with it.
@@ -96,6 +94,14 @@ std::vector<Strike> StrikesOf(const std::vector<SW::GuitarNoteInfo>& entries, st
     MarkFills(strikes, rowStarts);
     std::ranges::stable_sort(strikes, {}, &Strike::seconds);
     return strikes;
+}
+
+Envelopes::Envelopes(std::string instrument) : _instrument(std::move(instrument)) {
+    const std::string path = fmt::format("Sound/Midi/{}/{}", _instrument, SW::kReleaseFileName);
+    const auto file = engine::Global<engine::Resources>().FindFile(path.substr(0, path.rfind('.')), {".json"});
+    const auto text = file ? base::ReadFile(*file) : std::nullopt;
+    if (const auto release = text ? SW::ReadRelease(*text) : std::nullopt)
+        _releaseSeconds = static_cast<float>(*release);
 }
 
 const std::vector<double>& Envelopes::Of(SW::FXSound sound) {
@@ -126,8 +132,10 @@ const std::vector<double>& Envelopes::Of(SW::FXSound sound) {
 double Envelopes::PowerAt(const Strike& strike, double seconds) {
     if (seconds < strike.seconds) return 0;
     const std::vector<double>& envelope = Of(strike.sound);
-    const auto step = static_cast<std::size_t>((seconds - strike.seconds) / kStepSeconds);
-    return step < envelope.size() ? envelope[step] * strike.volume * strike.volume : 0;
+    const double intoSound = seconds - strike.seconds;
+    const auto step = static_cast<std::size_t>(intoSound / kStepSeconds);
+    const double gain = strike.volume * strike.end.Gain(intoSound);
+    return step < envelope.size() ? envelope[step] * gain * gain : 0;
 }
 
 double Envelopes::MeanPower(SW::FXSound sound, double from, double to) {
@@ -174,20 +182,76 @@ void MeasureBurial(const std::vector<Strike>& strikes, Envelopes& envelopes, Cha
     }
 }
 
+bool SemitoneApart(int a, int b) {
+    const int classes = (a - b + 120) % 12;
+    return classes == 1 || classes == 11;
+}
+
+// At each moment of melody time, the pitches that sound within kAudibleDb of the loudest.
+void MeasureBlur(const std::vector<Strike>& strikes, Envelopes& envelopes, ChartFigures& figures) {
+    const double audible = base::PowerOfDecibels(-kAudibleDb);
+    std::vector<const Strike*> melody;
+    for (const Strike& strike : strikes) {
+        if (strike.voice == Voice::Melody) melody.push_back(&strike);
+    }
+    if (melody.empty()) return;
+    std::size_t oldest = 0;
+    std::map<int, double> powers;
+    for (double t = melody.front()->seconds; t < melody.back()->endSeconds; t += Envelopes::kStepSeconds) {
+        const bool tuneSounds =
+            std::ranges::any_of(melody, [t](const Strike* note) { return note->seconds <= t && t < note->endSeconds; });
+        if (!tuneSounds) continue;
+        while (oldest < strikes.size() && strikes[oldest].seconds < t - kLongestRingSeconds) ++oldest;
+        powers.clear();
+        for (std::size_t i = oldest; i < strikes.size() && strikes[i].seconds <= t; ++i) {
+            const double power = envelopes.PowerAt(strikes[i], t);
+            if (power > 0) powers[PitchOf(strikes[i].sound)] += power;
+        }
+        double loudest = 0;
+        for (const auto& [pitch, power] : powers) loudest = std::max(loudest, power);
+        std::vector<int> heard;
+        for (const auto& [pitch, power] : powers) {
+            if (power >= audible * loudest) heard.push_back(pitch);
+        }
+        figures.melodySeconds += Envelopes::kStepSeconds;
+        figures.secondsByAudibleNotes[static_cast<int>(heard.size())] += Envelopes::kStepSeconds;
+        const bool blurred = std::ranges::any_of(
+            heard, [&](int a) { return std::ranges::any_of(heard, [a](int b) { return SemitoneApart(a, b); }); });
+        if (blurred) figures.blurSeconds += Envelopes::kStepSeconds;
+    }
+}
+
 void MeasureLongTiles(const std::vector<SW::GuitarNoteInfo>& entries, std::span<const float> bpmSteps,
                       Envelopes& envelopes, ChartFigures& figures) {
-    const std::vector<Timed> times = TimeEntries(entries, bpmSteps);
+    const SW::SongTimeline timeline = TimelineOf(entries, bpmSteps);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].NoteType != SWUtility::NoteType::Long) continue;
         const auto& sounds = entries[i].SoundInfoList;
         const auto note = std::ranges::find_if(sounds, IsMelody);
         if (note == sounds.end()) continue;
         ++figures.longTiles;
-        const double end = (entries[i].EndTick - entries[i].StartTick - note->StartTick) * times[i].secondsPerTick;
+        const double end = (entries[i].EndTick - entries[i].StartTick - note->StartTick) *
+                           timeline.SecondsPerTickAt(entries[i].StartTick);
         const double attack = envelopes.MeanPower(note->Sound, 0, kWindowSeconds);
         const double atEnd = envelopes.MeanPower(note->Sound, end - kWindowSeconds, end);
         if (atEnd == 0) ++figures.longTilesSilent;
         if (Decibels(atEnd) >= Decibels(attack) - kHeldDb) ++figures.longTilesHeld;
+    }
+}
+
+void MeasureLongMelodyNotes(const std::vector<SW::GuitarNoteInfo>& entries, std::span<const float> bpmSteps,
+                            Envelopes& envelopes, ChartFigures& figures) {
+    const SW::SongTimeline timeline = TimelineOf(entries, bpmSteps);
+    for (const SW::GuitarNoteInfo& entry : entries) {
+        if (!entry.IsTile()) continue;
+        for (const SW::GuitarSoundInfo& note : entry.SoundInfoList) {
+            if (!IsMelody(note) || note.Length() < SW::kTicksPerQuarter) continue;
+            ++figures.longMelodyNotes;
+            const double end = note.Length() * timeline.SecondsPerTickAt(entry.StartTick);
+            const double attack = envelopes.MeanPower(note.Sound, 0, kWindowSeconds);
+            const double atEnd = envelopes.MeanPower(note.Sound, end - kWindowSeconds, end);
+            if (Decibels(atEnd) >= Decibels(attack) - kHeldDb) ++figures.longMelodyNotesHeld;
+        }
     }
 }
 
@@ -210,11 +274,35 @@ double MedianEarlyFall(const std::vector<Strike>& strikes, Envelopes& envelopes)
 ChartFigures MeasureChart(const std::vector<SW::GuitarNoteInfo>& entries, std::span<const float> bpmSteps,
                           Envelopes& envelopes) {
     ChartFigures figures;
-    const std::vector<Strike> strikes = StrikesOf(entries, bpmSteps);
+    const std::vector<Strike> strikes = StrikesOf(entries, bpmSteps, envelopes.ReleaseSeconds());
     MeasureBurial(strikes, envelopes, figures);
+    MeasureBlur(strikes, envelopes, figures);
     MeasureLongTiles(entries, bpmSteps, envelopes, figures);
+    MeasureLongMelodyNotes(entries, bpmSteps, envelopes, figures);
     figures.earlyFallDb = MedianEarlyFall(strikes, envelopes);
     return figures;
+}
+
+int ChartFigures::MedianAudibleNotes() const {
+    double below = 0;
+    for (const auto& [count, seconds] : secondsByAudibleNotes) {
+        below += seconds;
+        if (below >= melodySeconds / 2) return count;
+    }
+    return 0;
+}
+
+void ChartFigures::Add(const ChartFigures& song) {
+    underFillSeconds += song.underFillSeconds;
+    underAccompanimentSeconds += song.underAccompanimentSeconds;
+    longTiles += song.longTiles;
+    longTilesHeld += song.longTilesHeld;
+    longTilesSilent += song.longTilesSilent;
+    melodySeconds += song.melodySeconds;
+    blurSeconds += song.blurSeconds;
+    for (const auto& [count, seconds] : song.secondsByAudibleNotes) secondsByAudibleNotes[count] += seconds;
+    longMelodyNotes += song.longMelodyNotes;
+    longMelodyNotesHeld += song.longMelodyNotesHeld;
 }
 
 }  // namespace tap_levels

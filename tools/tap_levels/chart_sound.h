@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/sound_ids/fx_sound.h"
+#include "platform/audio/note_end.h"
 #include "play/chart_format/guitar_json_data.h"
 
 namespace tap_levels {
@@ -26,31 +27,39 @@ struct Strike {
     double seconds = 0;
     // Where the note is written to end.
     double endSeconds = 0;
+    // As the game lets it go.
+    platform::NoteEnd end;
     SW::FXSound sound{};
     float volume = 0;
     Voice voice = Voice::Accompaniment;
 };
 
 // Every sample that the chart strikes, in order, at the tempos of the clear mode, which steps up at each step point.
-std::vector<Strike> StrikesOf(const std::vector<SW::GuitarNoteInfo>& entries, std::span<const float> bpmSteps);
+// With a release, each is let go at its written end.
+std::vector<Strike> StrikesOf(const std::vector<SW::GuitarNoteInfo>& entries, std::span<const float> bpmSteps,
+                              float releaseSeconds);
 
 // Each sample's power over its length, as it plays at volume 1, read through the game's resources.
 class Envelopes {
 public:
     static constexpr double kStepSeconds = 0.01;
 
-    // The instrument's folder of samples: "Piano" or "ClassicGuitar".
-    explicit Envelopes(std::string instrument) : _instrument(std::move(instrument)) {}
+    // The instrument's folder of samples: "Piano" or "ClassicGuitar". Reads its release there.
+    explicit Envelopes(std::string instrument);
 
+    // Of the instrument's notes when let go; 0 when it has none, and its notes ring as their samples do.
+    float ReleaseSeconds() const { return _releaseSeconds; }
     // Mean power in each step from the start. Throws for a sample that is missing.
     const std::vector<double>& Of(SW::FXSound sound);
-    // Of the strike at `seconds`, at its volume: none before it or after its sample ends.
+    // Of the strike at `seconds`, at its volume and as far as it has died away: none before it or after its sample
+    // ends.
     double PowerAt(const Strike& strike, double seconds);
     // Mean power of the sample at volume 1 from `from` to `to` seconds after its start.
     double MeanPower(SW::FXSound sound, double from, double to);
 
 private:
     std::string _instrument;
+    float _releaseSeconds = 0;
     std::map<SW::FXSound, std::vector<double>> _envelopes;
 };
 
@@ -67,10 +76,25 @@ struct ChartFigures {
     // The median, over the samples that the song strikes, of the fall from their first 50 ms to the 50 ms from
     // 150 ms on.
     double earlyFallDb = 0;
+    // Seconds of melody time, and of it those in which two of the notes within kAudibleDb of the loudest are a
+    // semitone apart in any octaves.
+    double melodySeconds = 0;
+    double blurSeconds = 0;
+    // Seconds of melody time by the number of notes (pitches) within kAudibleDb of the loudest.
+    std::map<int, double> secondsByAudibleNotes;
+    // Melody notes written a quarter or longer, and of them those at most kHeldDb under their attack at their end.
+    int longMelodyNotes = 0;
+    int longMelodyNotesHeld = 0;
+
+    // The median count of secondsByAudibleNotes.
+    int MedianAudibleNotes() const;
+    // Adds up another song's figures, but for the early fall.
+    void Add(const ChartFigures& song);
 };
 
 inline constexpr double kBuriedDb = 6;
 inline constexpr double kHeldDb = 20;
+inline constexpr double kAudibleDb = 12;
 
 ChartFigures MeasureChart(const std::vector<SW::GuitarNoteInfo>& entries, std::span<const float> bpmSteps,
                           Envelopes& envelopes);

@@ -1,7 +1,7 @@
 // tap_levels --data-dir DIR [--song N]
-// Plays every song, or song N, in auto-play and records it to DIR/songN.wav. Then tells for each how many of its taps
-// are heard as a new note, and, from its chart and samples, whether the melody stays on top and the long tiles sound
-// to their end. Exits with 1 when a tap is not heard.
+// Plays every song, or song N, in auto-play and records it to DIR/songN.wav. Then tells for each how many of its taps,
+// and of its fill taps, each onset detector hears as a new note, and, from its chart and samples, whether the melody
+// stays on top and the long tiles sound to their end. Exits with 1 when a detector misses a tap.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -13,26 +13,46 @@
 
 namespace {
 
+using onsets::Detector;
+using onsets::kDetectors;
 using tap_levels::ChartFigures;
+
+// Taps heard by each detector, in the order of kDetectors.
+using Counts = std::array<int, kDetectors.size()>;
 
 struct Row {
     int taps = 0;
-    int found = 0;
+    // Those of tiles that no melody note starts, which a fill note makes heard.
+    int fillTaps = 0;
+    Counts found{};
+    Counts fillsFound{};
     ChartFigures chart;
 };
 
+std::string Joined(const Counts& counts) {
+    return fmt::format("{}", fmt::join(counts, " / "));
+}
+
 void PrintHeader() {
+    std::vector<std::string_view> names;
+    for (const Detector detector : kDetectors) names.push_back(onsets::NameOf(detector));
+    const std::string by = fmt::format("{}", fmt::join(names, " / "));
     fmt::print(
-        "| Song | Taps | Onsets found | Early fall | Melody under a fill note | Melody under the accompaniment | "
-        "Long tiles within {} dB at their end |\n",
-        tap_levels::kHeldDb);
-    fmt::print("|---|---|---|---|---|---|---|\n");
+        "| Song | Taps | Heard ({0}) | Fill taps | Fill taps heard | Early fall | Melody under a fill note | "
+        "Melody under the accompaniment | Long tiles within {1} dB at their end | Blur | Notes within {2} dB | Melody "
+        "notes within {1} dB at their end |\n",
+        by, tap_levels::kHeldDb, tap_levels::kAudibleDb);
+    fmt::print("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
 }
 
 void PrintRow(const std::string& song, const Row& row, bool withFall = true) {
-    fmt::print("| {} | {} | {} | {} | {:.1f} s | {:.1f} s | {} of {} |\n", song, row.taps, row.found,
-               withFall ? fmt::format("{:.1f} dB", row.chart.earlyFallDb) : "", row.chart.underFillSeconds,
-               row.chart.underAccompanimentSeconds, row.chart.longTilesHeld, row.chart.longTiles);
+    const ChartFigures& chart = row.chart;
+    fmt::print("| {} | {} | {} | {} | {} | {} | {:.1f} s | {:.1f} s | {} of {} | {:.1f}% | {} | {} of {} |\n", song,
+               row.taps, Joined(row.found), row.fillTaps, Joined(row.fillsFound),
+               withFall ? fmt::format("{:.1f} dB", chart.earlyFallDb) : "", chart.underFillSeconds,
+               chart.underAccompanimentSeconds, chart.longTilesHeld, chart.longTiles,
+               chart.melodySeconds > 0 ? 100 * chart.blurSeconds / chart.melodySeconds : 0.0,
+               chart.MedianAudibleNotes(), chart.longMelodyNotesHeld, chart.longMelodyNotes);
 }
 
 // Where the onset nearest to a missed tap lies, so that one just out of reach tells from a note not heard at all.
@@ -45,7 +65,7 @@ std::string NearestOnset(std::span<const long> onsets, long tap, int sampleRate)
     return fmt::format("the nearest onset {:.1f} ms {}", std::abs(ms), ms < 0 ? "before" : "after");
 }
 
-void ListMissed(const tap_levels::Recording& recording, std::span<const long> onsets,
+void ListMissed(const tap_levels::Recording& recording, Detector detector, std::span<const long> onsets,
                 std::span<const std::size_t> missed) {
     std::vector<std::string> ticks;
     for (const std::size_t i : missed) {
@@ -55,20 +75,40 @@ void ListMissed(const tap_levels::Recording& recording, std::span<const long> on
                         tap.melody ? ", melody" : "", NearestOnset(onsets, tap.sample, recording.sampleRate)));
     }
     if (!ticks.empty())
-        fmt::print(stderr, "{}: no onset within {} ms of the taps at ticks {}\n", recording.song,
-                   1000 * onsets::kReachSeconds, fmt::join(ticks, ", "));
+        fmt::print(stderr, "{}: {} finds no onset within {} ms of the taps at ticks {}\n", recording.song,
+                   onsets::NameOf(detector), 1000 * onsets::kReachSeconds, fmt::join(ticks, ", "));
+}
+
+Row Hear(const tap_levels::Recording& recording) {
+    Row row{static_cast<int>(recording.taps.size()), 0, {}, {}, recording.chart};
+    std::vector<long> taps;
+    for (const tap_levels::Tap& tap : recording.taps) {
+        taps.push_back(tap.sample);
+        if (!tap.melody) ++row.fillTaps;
+    }
+    for (std::size_t d = 0; d < kDetectors.size(); ++d) {
+        const std::vector<long> found = onsets::Find(recording.mono, recording.sampleRate, kDetectors[d]);
+        const auto missed = onsets::Unheard(taps, found, recording.sampleRate);
+        const auto missedFills =
+            std::ranges::count_if(missed, [&](std::size_t i) { return !recording.taps[i].melody; });
+        row.found[d] = row.taps - static_cast<int>(missed.size());
+        row.fillsFound[d] = row.fillTaps - static_cast<int>(missedFills);
+        ListMissed(recording, kDetectors[d], found, missed);
+    }
     if (recording.chart.longTilesSilent > 0)
         fmt::print(stderr, "{}: {} long tiles outlast their melody note\n", recording.song,
                    recording.chart.longTilesSilent);
+    return row;
 }
 
 void Add(Row& total, const Row& row) {
     total.taps += row.taps;
-    total.found += row.found;
-    total.chart.underFillSeconds += row.chart.underFillSeconds;
-    total.chart.underAccompanimentSeconds += row.chart.underAccompanimentSeconds;
-    total.chart.longTiles += row.chart.longTiles;
-    total.chart.longTilesHeld += row.chart.longTilesHeld;
+    total.fillTaps += row.fillTaps;
+    for (std::size_t d = 0; d < kDetectors.size(); ++d) {
+        total.found[d] += row.found[d];
+        total.fillsFound[d] += row.fillsFound[d];
+    }
+    total.chart.Add(row.chart);
 }
 
 int Run(playtest::Setup setup, int onlySong) {
@@ -80,18 +120,12 @@ int Run(playtest::Setup setup, int onlySong) {
         setup.options.dataFolder = folder / fmt::format("player{}", song);
         const auto recording = tap_levels::RecordSong(setup, song, folder / fmt::format("song{}.wav", song));
         if (!onlySong) last = recording.songCount;
-        std::vector<long> taps;
-        for (const tap_levels::Tap& tap : recording.taps) taps.push_back(tap.sample);
-        const std::vector<long> found = onsets::Find(recording.mono, recording.sampleRate);
-        const auto missed = onsets::Unheard(taps, found, recording.sampleRate);
-        const Row row{static_cast<int>(recording.taps.size()), static_cast<int>(recording.taps.size() - missed.size()),
-                      recording.chart};
+        const Row row = Hear(recording);
         PrintRow(recording.song, row);
-        ListMissed(recording, found, missed);
         Add(total, row);
     }
     if (!onlySong) PrintRow("all", total, false);
-    return total.found == total.taps ? 0 : 1;
+    return std::ranges::all_of(total.found, [&](int found) { return found == total.taps; }) ? 0 : 1;
 }
 
 }  // namespace

@@ -48,11 +48,11 @@ Routine AudioSource::PlayAfter(float seconds) {
     Play();
 }
 
-void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale, const platform::NoteEnd& end) {
     if (!clip || !IsActiveAndEnabled()) return;
     platform::Mixer& mixer = Global<Audio>().Mixer();
     std::erase_if(_oneShots, [&](const OneShot& shot) { return !mixer.Position(shot.voice); });
-    _oneShots.push_back({mixer.Play(clip->sound, SettingsFor(volumeScale, false)), volumeScale});
+    _oneShots.push_back({mixer.Play(clip->sound, SettingsFor(volumeScale, false, end)), volumeScale, end});
 }
 
 void AudioSource::Stop() {
@@ -79,11 +79,11 @@ void AudioSource::StopClip() {
 void AudioSource::ApplySettings() const {
     platform::Mixer& mixer = Global<Audio>().Mixer();
     mixer.Change(_clipVoice, SettingsFor(1, Loop()));
-    for (const OneShot& shot : _oneShots) mixer.Change(shot.voice, SettingsFor(shot.volumeScale, false));
+    for (const OneShot& shot : _oneShots) mixer.Change(shot.voice, SettingsFor(shot.volumeScale, false, shot.end));
 }
 
-platform::VoiceSettings AudioSource::SettingsFor(float volumeScale, bool loop) const {
-    return {.volume = _muted ? 0 : Volume() * volumeScale, .pitch = Pitch(), .loop = loop};
+platform::VoiceSettings AudioSource::SettingsFor(float volumeScale, bool loop, const platform::NoteEnd& end) const {
+    return {.volume = _muted ? 0 : Volume() * volumeScale, .pitch = Pitch(), .loop = loop, .end = end};
 }
 
 void PlayClipAt(const AudioClipPtr& clip, base::Vec3 position, float volume) {

@@ -27,8 +27,8 @@ public:
     // Starts the clip from its beginning and leaves the one-shots alone.
     void Play();
     void PlayDelayed(float seconds);
-    // Sounds at the source's volume times the scale.
-    void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1);
+    // Sounds at the source's volume times the scale, until its note has died away.
+    void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1, const platform::NoteEnd& end = {});
     // Cuts the clip and the one-shots.
     void Stop();
 
@@ -43,12 +43,13 @@ private:
     struct OneShot {
         platform::VoiceId voice;
         float volumeScale;
+        platform::NoteEnd end;
     };
 
     Routine PlayAfter(float seconds);
     void StopClip();
     void ApplySettings() const;
-    platform::VoiceSettings SettingsFor(float volumeScale, bool loop) const;
+    platform::VoiceSettings SettingsFor(float volumeScale, bool loop, const platform::NoteEnd& end = {}) const;
 
     AudioClipPtr _clip;
     platform::VoiceSettings _settings;

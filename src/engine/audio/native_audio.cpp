@@ -12,7 +12,7 @@ void NativeTrack::Play(const AudioClipPtr& sample, const NativePlayOptions& opti
     NativeAudio::Track* track = NativeAudio::Find(_index);
     if (!track || !sample) return;
     Stop();
-    track->settings = {.volume = options.volume, .pan = options.pan, .loop = options.loop};
+    track->settings = {.volume = options.volume, .pan = options.pan, .loop = options.loop, .end = options.end};
     track->voice = Global<Audio>().Mixer().Play(sample->sound, track->settings, options.offsetSeconds);
     track->length = sample->Length();
 }

@@ -12,6 +12,7 @@ struct NativePlayOptions {
     float pan = 0;
     float offsetSeconds = 0;
     bool loop = false;
+    platform::NoteEnd end;
 };
 
 // A handle of one track. While it is not valid, every call does nothing.

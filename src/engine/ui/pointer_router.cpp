@@ -43,11 +43,15 @@ bool PassesFilters(Ref<Object> object, base::Vec2 screenPoint) {
     return true;
 }
 
-Ref<Object> TopmostAt(base::Vec2 screenPoint) {
-    for (const Ref<Graphic>& graphic : GraphicsAt(screenPoint)) {
+Ref<Object> TopmostAt(base::Vec2 screenPoint, std::span<const PlacedGraphic> drawList) {
+    for (const Ref<Graphic>& graphic : GraphicsAt(screenPoint, drawList)) {
         if (PassesFilters(graphic->Owner(), screenPoint)) return graphic->Owner();
     }
     return {};
+}
+
+Ref<Object> TopmostAt(base::Vec2 screenPoint) {
+    return TopmostAt(screenPoint, DrawList());
 }
 
 bool IsWithin(Ref<Object> object, const Ref<Object>& ancestor) {
@@ -81,6 +85,10 @@ void Lift(Pointer& pointer, bool mayClick) {
 
 Ref<Object> PointerRouter::PressTargetAt(base::Vec2 screenPoint) {
     return NearestWith<PressHandler>(TopmostAt(screenPoint));
+}
+
+Ref<Object> PointerRouter::PressTargetAt(base::Vec2 screenPoint, std::span<const PlacedGraphic> drawList) {
+    return NearestWith<PressHandler>(TopmostAt(screenPoint, drawList));
 }
 
 bool PointerRouter::IsOverUi(int finger) const {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/draw/canvas/draw_list.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
@@ -20,8 +21,9 @@ public:
     bool IsOverUi(int finger) const;
     bool IsAnyFingerOverUi() const;
 
-    // The object that a press at this screen point would go to.
+    // The object that a press at this screen point would go to; the second for many points of one unchanged frame.
     static Ref<Object> PressTargetAt(base::Vec2 screenPoint);
+    static Ref<Object> PressTargetAt(base::Vec2 screenPoint, std::span<const PlacedGraphic> drawList);
 
     // The frame loop's phase, right after input is read.
     void Route();

@@ -137,13 +137,29 @@ DeviceSource::~DeviceSource() {
 void DeviceSource::Apply(const VoiceSettings& settings) {
     const float angle = std::clamp(settings.pan, -1.0f, 1.0f) * kSpeakerAngle;
     alSource3f(_source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
-    alSourcef(_source, AL_GAIN, std::clamp(settings.volume, 0.0f, 1.0f) / (_sound->_mono ? kCentreGain : 1));
+    _volume = std::clamp(settings.volume, 0.0f, 1.0f) / (_sound->_mono ? kCentreGain : 1);
+    _end = settings.end;
+    ApplyGain(Position());
     alSourcei(_source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
     if (settings.pitch > 0) {
         alSourcef(_source, AL_PITCH, settings.pitch);
         if (!IsSounding() && !HasEnded()) alSourcePlay(_source);
     } else {
         alSourcePause(_source);
+    }
+}
+
+void DeviceSource::ApplyGain(float seconds) {
+    alSourcef(_source, AL_GAIN, _volume * static_cast<float>(_end.Gain(seconds)));
+}
+
+void DeviceSource::FollowEnd() {
+    if (!IsSounding()) return;
+    const float seconds = Position();
+    if (_end.HasDiedAway(seconds)) {
+        alSourceStop(_source);
+    } else {
+        ApplyGain(seconds);
     }
 }
 

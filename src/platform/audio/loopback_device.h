@@ -57,6 +57,9 @@ public:
 
     // Also starts the source, or holds it at pitch 0.
     void Apply(const VoiceSettings& settings);
+    // Brings its gain to where its note's end has come, and stops it once the note has died away.
+    void FollowEnd();
+    bool IsLetGo() const { return _end.IsLetGo(); }
     void Seek(float seconds);
     float Position() const;
     bool IsSounding() const;
@@ -65,8 +68,12 @@ public:
 private:
     int State() const;
 
+    void ApplyGain(float seconds);
+
     std::shared_ptr<const DeviceSound> _sound;
     unsigned _source = 0;
+    float _volume = 1;
+    NoteEnd _end;
 };
 
 }  // namespace platform

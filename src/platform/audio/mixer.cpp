@@ -70,6 +70,8 @@ struct Mixer::State {
     // Held while rendering and while committing. It guards the members below.
     std::mutex mutex;
     Limiter limiter;
+    // The sources of the voices whose notes are let go, which die away block by block.
+    std::vector<DeviceSource*> letGo;
     std::uint64_t blocksRendered = 0;
     bool suspended = false;
 };
@@ -128,6 +130,10 @@ void Mixer::Commit() {
     _state->device->Select();
     const std::scoped_lock lock(_state->mutex);
     std::erase_if(_state->voices, [&](Voice& voice) { return !UpdateVoice(voice, _state->blocksRendered); });
+    _state->letGo.clear();
+    for (const Voice& voice : _state->voices) {
+        if (voice.source && voice.source->IsLetGo()) _state->letGo.push_back(voice.source.get());
+    }
 }
 
 std::optional<float> Mixer::Position(VoiceId voice) {
@@ -180,7 +186,16 @@ void Mixer::Render(std::span<float> samples) {
         std::ranges::fill(samples, 0.0f);
         return;
     }
-    _state->device->Render(samples);
+    if (_state->letGo.empty()) {
+        _state->device->Render(samples);
+    } else {
+        _state->device->Select();
+        for (std::size_t from = 0; from < samples.size(); from += kBlockFrames * kChannels) {
+            for (DeviceSource* source : _state->letGo) source->FollowEnd();
+            _state->device->Render(
+                samples.subspan(from, std::min<std::size_t>(kBlockFrames * kChannels, samples.size() - from)));
+        }
+    }
     _state->limiter.Process(samples);
     ++_state->blocksRendered;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/audio/note_end.h"
 #include "platform/audio/sound_file.h"
 
 namespace platform {
@@ -29,6 +30,8 @@ struct VoiceSettings {
     // From -1 (left) to 1 (right); for mono sounds.
     float pan = 0;
     bool loop = false;
+    // The voice ends once its note has died away.
+    NoteEnd end;
 
     bool operator==(const VoiceSettings&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "frame/vocabulary.h"
+#include "play/chart_format/song_timeline.h"
 
 namespace SWUtility {
 
@@ -27,7 +28,7 @@ struct JudgeMentValue {
 namespace GameModeUtility {
 
 // The ticks of a bar and of an eighth note.
-inline constexpr int MIDI_BEAT_TIME = 1920;
+inline constexpr int MIDI_BEAT_TIME = 4 * SW::kTicksPerQuarter;
 inline constexpr int MIDI_DIVIDE_BEAT_TIME = 240;
 inline constexpr int MIDI_BEAT_DIVIDE_COUNT = 16;
 inline constexpr double PI = 3.14159265358979;  // NOLINT(modernize-use-std-numbers)

@@ -161,6 +161,7 @@ bool GuitarGameMode::BuildSkillList(const std::string& filePath, const std::stri
 void GuitarGameMode::LoadSamples() {
     SoundManager& sounds = *SoundManager::Instance();
     sounds.SetInstrumentType(_playMusicInfo.instrumentType);
+    sounds.LoadInstrumentRelease();
     _samples = Plan().Chart().GetUseSoundList();
     for (const FXSound sample : _samples) {
         // A late note of the song before may have loaded it again, for that song's instrument.

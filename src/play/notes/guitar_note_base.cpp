@@ -1,9 +1,9 @@
 #include "play/notes/guitar_note_base.h"
 
+#include <optional>
 #include <utility>
 
 #include "frame/boot/game_manager.h"
-#include "frame/sound/sound_manager_entry_extension.h"
 #include "frame/utility/common_utility.h"
 #include "play/run/auto_play_utility.h"
 #include "play/sound/sound_manager.h"
@@ -21,14 +21,9 @@ constexpr float kAutoPlayTouchY = -2.9f;
 constexpr int kBlinkSteps = 10;
 constexpr float kBlinkStepSeconds = 0.2f;
 
-Routine PlaySound(float delay, FXSound sound, float volume) {
+Routine PlaySound(float delay, FXSound sound, float volume, std::optional<float> heldSeconds) {
     if (delay > 0) co_await Seconds(delay);
-    const Ref<SoundManager> sounds = SoundManager::Instance();
-    if (sounds->UseNativeSound()) {
-        sounds->PlayNativeAudio(sound, volume);
-    } else {
-        SoundManagerEntryExtension::PlayAbm(sound, volume);
-    }
+    SoundManager::Instance()->PlayNote(sound, volume, heldSeconds);
 }
 
 }  // namespace
@@ -146,8 +141,12 @@ float GuitarNoteBase::ScaleBetweenCaps(float topCap, float bottomCap) const {
 
 void GuitarNoteBase::PlaySample(const GuitarSoundInfo& sample, float ticks) const {
     if (sample.Sound == FXSound::None) return;
+    // Its written length, at the tempo at which it is struck; a sample written without one rings as it is.
+    const auto heldSeconds = sample.Length() > 0
+                                 ? std::optional(static_cast<float>(sample.Length()) * _timing.divideTickTime)
+                                 : std::nullopt;
     SWUtility::CommonUtility::StartCoroutine(
-        Guitar::PlaySound(ticks * _timing.divideTickTime, sample.Sound, sample.Volume));
+        Guitar::PlaySound(ticks * _timing.divideTickTime, sample.Sound, sample.Volume, heldSeconds));
 }
 
 void GuitarNoteBase::PlaySamples() const {

@@ -54,6 +54,12 @@ public:
     // Decides the folder of the instrument samples at the moment they are loaded.
     SW::InstrumentType InstrumentType() const { return _instrumentType; }
     void SetInstrumentType(SW::InstrumentType instrument) { _instrumentType = instrument; }
+    // Reads how the instrument's notes die away once let go; without it they ring as their samples do.
+    void LoadInstrumentRelease();
+
+    // An instrument sample, on a native track or the ambient source, let go after `heldSeconds` (none for a note
+    // that has no written end) and then dying away with the instrument's release.
+    void PlayNote(FXSound sample, float volume, std::optional<float> heldSeconds);
 
     // On the effects source: a one-shot, or with `loop` given, in place of the source's clip.
     void Play(FXSound entry, float volume = 1);
@@ -92,7 +98,7 @@ public:
     void LoadNativeAudio(FXSound sound, const engine::AudioClipPtr& clip);
     void RemoveNativeAudio(FXSound sound) { _naPointer.erase(sound); }
     void UnloadNativeAudio() { _naPointer.clear(); }
-    void PlayNativeAudio(FXSound sound, float volume);
+    void PlayNativeAudio(FXSound sound, float volume, const platform::NoteEnd& end = {});
     void InitPlayFlag();
     void NativeAudioCtrlStop(int index);
     void CheckValidNativeAudioSource();
@@ -125,6 +131,7 @@ private:
     void InitializeSourcePool();
     // Null for None, and until the default sounds are loaded.
     engine::AudioClipPtr ClipToPlay(FXSound entry);
+    std::string_view InstrumentFolder() const;
     bool CanPlay(const engine::AudioClipPtr& clip) const { return clip && _defaultSoundLoadComplete; }
     std::vector<Ref<engine::AudioSource>> FixedSources() const;
     std::vector<Ref<engine::AudioSource>> FixedAndPlayingSources() const;
@@ -149,6 +156,7 @@ private:
     std::map<FXSound, engine::AudioClipPtr> _clips;
     bool _defaultSoundLoadComplete = false;
     SW::InstrumentType _instrumentType{};
+    std::optional<float> _releaseSeconds;
 
     bool _isProAudio = false;
     bool _isWirelessAudioOut = false;

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/files.h"
+#include "engine/resources.h"
 #include "frame/resources/resource_load.h"
+#include "frame/sound_ids/instrument_release.h"
 #include "frame/sound_ids/instrument_samples.h"
 #include "play/sound/sound_manager.h"
 #include "ui/message/message_box_utility.h"
@@ -17,10 +20,22 @@ void SoundManager::LoadDefaultSound() {
     _defaultSoundLoadComplete = true;
 }
 
+std::string_view SoundManager::InstrumentFolder() const {
+    return _instrumentType == SW::InstrumentType::PIANO ? "Piano" : "ClassicGuitar";
+}
+
 std::optional<std::string> SoundManager::GetSoundPath(FXSound sound) const {
     if (!IsInstrumentSample(sound)) return FXSoundPath(sound);
-    const std::string_view folder = _instrumentType == SW::InstrumentType::PIANO ? "Piano" : "ClassicGuitar";
-    return fmt::format("{}/Midi/{}/{}", SOUND_RESOUCE_PATH, folder, *FXSoundPath(sound));
+    return fmt::format("{}/Midi/{}/{}", SOUND_RESOUCE_PATH, InstrumentFolder(), *FXSoundPath(sound));
+}
+
+void SoundManager::LoadInstrumentRelease() {
+    const std::string name(kReleaseFileName.substr(0, kReleaseFileName.find('.')));
+    const auto file = engine::Global<engine::Resources>().FindFile(
+        fmt::format("{}/Midi/{}/{}", SOUND_RESOUCE_PATH, InstrumentFolder(), name), {".json"});
+    const auto text = file ? base::ReadFile(*file) : std::nullopt;
+    _releaseSeconds = text ? ReadRelease(*text) : std::nullopt;
+    if (!_releaseSeconds) CommonDebug::Logf("No release of {0}: its notes ring on", std::string(InstrumentFolder()));
 }
 
 void SoundManager::LoadFxSound(FXSound sound) {

@@ -51,13 +51,13 @@ void SoundManager::LoadNativeAudio(FXSound sound, const engine::AudioClipPtr& cl
     if (clip && FXSoundPath(sound)) _naPointer.try_emplace(sound, clip);
 }
 
-void SoundManager::PlayNativeAudio(FXSound sound, float volume) {
+void SoundManager::PlayNativeAudio(FXSound sound, float volume, const platform::NoteEnd& end) {
     NativeAudioInfo* track = GetEmptyNativeAudioSource(sound);
     if (!track) return;
     const auto sample = _naPointer.find(sound);
     if (sample == _naPointer.end()) return CommonDebug::Logf("PlayNativeAudio Error : {0}", FXSoundName(sound));
 
-    track->playOptions = {.volume = volume};
+    track->playOptions = {.volume = volume, .end = end};
     track->nativeSource.Play(sample->second, track->playOptions);
     track->isPlaying = true;
     track->startTime = engine::time::Real();

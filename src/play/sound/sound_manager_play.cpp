@@ -85,6 +85,15 @@ void SoundManager::PlayAbm(const AudioClipPtr& clip, float volume, bool loop) {
     if (CanPlay(clip)) StartClip(*_abmAudioSource, clip, volume, loop);
 }
 
+void SoundManager::PlayNote(FXSound sample, float volume, std::optional<float> heldSeconds) {
+    const platform::NoteEnd end = heldSeconds && _releaseSeconds ? platform::NoteEnd{.letGoSeconds = *heldSeconds,
+                                                                                     .releaseSeconds = *_releaseSeconds}
+                                                                 : platform::NoteEnd{};
+    if (UseNativeSound()) return PlayNativeAudio(sample, volume, end);
+    if (const AudioClipPtr clip = ClipToPlay(sample); CanPlay(clip))
+        _abmAudioSource->PlayOneShot(clip, _sfxVolume * _bgmVolume * volume, end);
+}
+
 void SoundManager::PlayPos(FXSound entry, Vec3 position, float volume) {
     PlayPos(ClipToPlay(entry), position, volume);
 }

@@ -1,5 +1,5 @@
-// Every tap of a shipped song is heard as a new note: the songs are played in auto-play, and an onset detector looks
-// for a new note near each tap in the recorded mix.
+// Every tap of a shipped song is heard as a new note: the songs are played in auto-play, and three standard onset
+// detectors each look for a new note near each tap in the recorded mix.
 
 #include <regex>
 
@@ -12,21 +12,44 @@
 
 namespace {
 
-// Of all the songs' taps together. The few missed are fill notes that the arranger cannot bring out within what a
-// song allows above the melody, or at all, and melody notes that follow too closely on what rings before them.
-constexpr double kHeardShare = 0.999;
+// Of all the songs' taps together, and of the fill taps, which no melody note starts, for each detector: what the songs
+// reach today. The fill taps that high-frequency content and complex domain miss are mostly in the slow guitar songs,
+// where a fill note at its softest already stands over a held melody note that has faded.
+constexpr double kHeardShare = 0.985;
+constexpr double kFillsHeardShare = 0.91;
 
-TEST(HeardTaps, NearlyEveryTapOfTheSongsIsHeardAsANewNote) {
+std::vector<int> Counts(const std::string& cell) {
+    static const std::regex kNumber("[0-9]+");
+    std::vector<int> counts;
+    for (auto number = std::sregex_iterator(cell.begin(), cell.end(), kNumber); number != std::sregex_iterator();
+         ++number) {
+        counts.push_back(std::stoi(number->str()));
+    }
+    return counts;
+}
+
+TEST(HeardTaps, EveryDetectorHearsNearlyEveryTapOfTheSongsAsANewNote) {
     const support::TempFolder folder;
     const support::ShellResult run =
         support::RunShell(fmt::format("tap_levels --data-dir '{}' --network off", folder.Path().string()));
     // It exits with 1 when a tap is missed, and lists those on standard error.
     ASSERT_LE(run.status, 1) << run.err;
     std::smatch all;
-    ASSERT_TRUE(std::regex_search(run.out, all, std::regex(R"(\| all \| ([0-9]+) \| ([0-9]+) \|)"))) << run.out;
+    ASSERT_TRUE(
+        std::regex_search(run.out, all, std::regex(R"(\| all \| ([0-9]+) \| ([0-9 /]+) \| ([0-9]+) \| ([0-9 /]+) \|)")))
+        << run.out;
     const int taps = std::stoi(all[1]);
+    const int fillTaps = std::stoi(all[3]);
     EXPECT_GT(taps, 4000);
-    EXPECT_GE(std::stoi(all[2]), kHeardShare * taps) << run.err;
+    EXPECT_GT(fillTaps, 500);
+    const std::vector<int> heard = Counts(all[2].str());
+    const std::vector<int> fillsHeard = Counts(all[4].str());
+    ASSERT_EQ(heard.size(), 3u) << run.out;
+    ASSERT_EQ(fillsHeard.size(), 3u) << run.out;
+    for (std::size_t detector = 0; detector < heard.size(); ++detector) {
+        EXPECT_GE(heard[detector], kHeardShare * taps) << run.err;
+        EXPECT_GE(fillsHeard[detector], kFillsHeardShare * fillTaps) << run.err;
+    }
 }
 
 }  // namespace

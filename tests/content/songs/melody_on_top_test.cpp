@@ -1,4 +1,5 @@
-// The melody stays on top of the notes that make each tap heard, reckoned from every chart and its samples.
+// The melody stays on top of the notes that make each tap heard, and clear of what went before, reckoned from every
+// chart and its samples as the game lets each note go.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,36 +18,45 @@ protected:
     MelodyOnTop() { CSVDataManager::Instance().LoadCSVData(); }
 };
 
-// Seconds of melody time. With no fill note raised, the accompaniment alone gives 11.7 s and 141.5 s, much of it a bass
-// that rings on under a held melody note; fill notes at 0.9 give far more.
-constexpr double kSongUnderFill = 2;
-constexpr double kAllUnderFill = 7;
-constexpr double kAllUnderAccompaniment = 141.5;
+// Seconds of melody time. A fill note voiced no softer than 0.15 stands over a held melody note that has faded by more
+// than 22 dB, as in the slow guitar songs; fill notes at 0.9 give far more.
+constexpr double kSongUnderFill = 2.5;
+constexpr double kAllUnderFill = 9.5;
+constexpr double kAllUnderAccompaniment = 132.8;
 
-TEST_F(MelodyOnTop, FillNotesSeldomSoundAboveTheMelodyAndLongTilesSoundToTheirEnd) {
-    double underFill = 0;
-    double underAccompaniment = 0;
-    int longTiles = 0;
-    int held = 0;
+// Of melody time: where two notes within 12 dB of the loudest are a semitone apart, the harmony blurs. A note let go
+// falls 12 dB in 0.12 s on the piano and 0.24 s on the guitar, and in the fastest runs the one before is still heard:
+// the songs give 5.2% in all, and the Turkish March 26.5%.
+constexpr double kSongBlur = 0.3;
+constexpr double kAllBlur = 0.06;
+constexpr int kSongAudibleNotes = 5;
+constexpr int kAllAudibleNotes = 3;
+
+TEST_F(MelodyOnTop, FillNotesSeldomSoundAboveTheMelodyNotesEndClearlyAndLongNotesSoundToTheirEnd) {
+    tap_levels::ChartFigures all;
     for (const MusicInfoCSVData& song : CSVDataManager::Instance().MUSICINFO) {
         SCOPED_TRACE(song.MusicFileName);
         const auto text = engine::LoadResource<engine::TextResource>("GuitarMode/" + song.MusicFileName);
         const auto entries = GuitarJsonData::FromJson(text ? text->text : "").GuitarNoteList;
         ASSERT_FALSE(entries.empty());
         tap_levels::Envelopes envelopes(song.instrumentType == InstrumentType::PIANO ? "Piano" : "ClassicGuitar");
+        ASSERT_GT(envelopes.ReleaseSeconds(), 0);
         const tap_levels::ChartFigures figures = tap_levels::MeasureChart(entries, song.BpmStep, envelopes);
         EXPECT_LE(figures.underFillSeconds, kSongUnderFill);
         EXPECT_EQ(figures.longTilesSilent, 0);
-        underFill += figures.underFillSeconds;
-        underAccompaniment += figures.underAccompanimentSeconds;
-        longTiles += figures.longTiles;
-        held += figures.longTilesHeld;
+        EXPECT_LE(figures.blurSeconds, kSongBlur * figures.melodySeconds);
+        EXPECT_LE(figures.MedianAudibleNotes(), kSongAudibleNotes);
+        all.Add(figures);
     }
-    EXPECT_LE(underFill, kAllUnderFill);
-    EXPECT_LE(underAccompaniment, kAllUnderAccompaniment);
+    EXPECT_LE(all.underFillSeconds, kAllUnderFill);
+    EXPECT_LE(all.underAccompanimentSeconds, kAllUnderAccompaniment);
     // Samples faded over their whole length held 16 of the 364.
-    EXPECT_GT(longTiles, 300);
-    EXPECT_GE(held, 0.75 * longTiles);
+    EXPECT_GT(all.longTiles, 300);
+    EXPECT_GE(all.longTilesHeld, 0.75 * all.longTiles);
+    // No song is made staccato.
+    EXPECT_GE(all.longMelodyNotesHeld, 0.75 * all.longMelodyNotes);
+    EXPECT_LE(all.blurSeconds, kAllBlur * all.melodySeconds);
+    EXPECT_LE(all.MedianAudibleNotes(), kAllAudibleNotes);
 }
 
 }  // namespace

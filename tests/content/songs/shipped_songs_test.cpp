@@ -10,6 +10,7 @@
 #include "engine/resources.h"
 #include "frame/sound_ids/instrument_samples.h"
 #include "play/chart_format/guitar_json_data.h"
+#include "play/chart_format/song_timeline.h"
 #include "support/fixtures/engine_test.h"
 #include "support/surroundings/shell.h"
 #include "support/surroundings/source_path.h"
@@ -77,7 +78,7 @@ float SecondsToPlay(const Entries& entries, const MusicInfoCSVData& song) {
     float seconds = 0;
     int step = 0;
     for (std::size_t i = 2; i < entries.size(); ++i) {
-        const auto quarters = static_cast<float>(entries[i].StartTick - entries[i - 1].StartTick) / 480;
+        const auto quarters = static_cast<float>(entries[i].StartTick - entries[i - 1].StartTick) / kTicksPerQuarter;
         seconds += quarters * 60 / song.BpmStep.at(step);
         if (entries[i].NoteType == NoteType::Event) ++step;
     }

@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/resources.h"
 #include "frame/sound_ids/instrument_samples.h"
+#include "platform/audio/loudness.h"
 #include "support/fixtures/engine_test.h"
 #include "support/reading/sound_measures.h"
 
@@ -165,6 +166,25 @@ TEST_F(BuiltSound, LoopsHaveNeitherAClickNorAGapAtTheSeam) {
             EXPECT_LE(std::abs(loop.samples[channel] - end.last(2)[channel]), 1.5f * usualStep);
         EXPECT_GT(support::Rms(loop.Last(0.3f)), 0.2f * support::Rms(loop.samples));
     }
+}
+
+double LoudnessOf(const std::string& path) {
+    const auto file = engine::Global<engine::Resources>().FindFile(path.substr(0, path.find('.')), {".wav"});
+    if (!file) throw std::runtime_error(path + " is missing");
+    const platform::Pcm pcm = platform::ReadSoundFile(*file).value();
+    return platform::KWeightedLoudness(support::ToFloats(pcm), pcm.channels, pcm.sampleRate);
+}
+
+// A preview takes the lobby music's place, and neither should jump out against the other.
+TEST_F(BuiltSound, SongPreviewsSoundAsLoudAsTheLobbyMusic) {
+    const double lobby = LoudnessOf(SW::FXSoundPath(FXSound::Default_BGM).value());
+    int previews = 0;
+    for (const std::string& path : engine::Global<engine::Resources>().List("Media/Songs")) {
+        if (!path.ends_with("_prev")) continue;
+        ++previews;
+        EXPECT_NEAR(LoudnessOf(path), lobby, 3) << path;
+    }
+    EXPECT_GT(previews, 20);
 }
 
 }  // namespace

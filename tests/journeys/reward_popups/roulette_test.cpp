@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <ranges>
+#include <string>
+#include <vector>
 
 #include "base/text/strings.h"
 #include "data/commands/attendence_utility.h"
@@ -89,9 +93,9 @@ protected:
         }
         return top ? std::stoi(top->text) - kAmountBase : 0;
     }
-    int Stamps() const {
-        return static_cast<int>(std::ranges::count_if(popup->_attandenceIconGroups,
-                                                      [](auto& box) { return box.getStampIconObject->IsActive(); }));
+    // The boxes of the board that show their stamp.
+    static int Stamps() {
+        return static_cast<int>(std::ranges::count(playtest::ShownPictures(), "stamp", &playtest::ShownPicture::name));
     }
 
     Ref<AttendencePopupUI> popup;
@@ -210,24 +214,27 @@ TEST_F(RouletteJourney, APaidSpinNeedsTheNetworkAndAWholeAdvertisement) {
 }
 
 TEST_F(RouletteJourney, ABrokenTableOrBoardStillEndsTheTurn) {
-    const struct {
-        std::function<std::string()> table;
-        bool hasBoxes;
-    } breakages[] = {
-        {[] { return TableWith(0, 0); }, true},
-        {[] {
-             const std::vector<std::string> lines = base::Split(support::PackagedTable("AttendanceInfo"), '\n');
-             return base::Join({lines.at(0), lines.at(1)}, "\n");
-         },
-         true},
-        {[] { return support::PackagedTable("AttendanceInfo"); }, false},
+    const auto onlyTheHeading = [] {
+        const std::vector<std::string> lines = base::Split(support::PackagedTable("AttendanceInfo"), '\n');
+        support::OverrideTable("AttendanceInfo", base::Join({lines.at(0), lines.at(1)}, "\n"));
     };
-    for (const auto& breakage : breakages) {
-        prepare = [&breakage] { support::OverrideTable("AttendanceInfo", breakage.table()); };
-        EnterLobby([](auto& player) { player.AttendenceUseCount = kSpinsADay; });
+    const support::PlayerEdit dayStart = [](auto& player) { player.AttendenceUseCount = kSpinsADay; };
+    const struct {
+        std::function<void()> breakage;
+        support::PlayerEdit player;
+        bool paid;
+    } cases[] = {
+        {[] { support::OverrideTable("AttendanceInfo", TableWith(0, 0)); }, dayStart, false},
+        {onlyTheHeading, dayStart, false},
+        // A day of more spins than the board has boxes: the stamp of the one after the fifth finds none.
+        {[] { support::OverrideKeyValue("ROULETTET_DAYLIMIT_COUNT", kSpinsADay + 2); }, WithSpinsLeft(2), true},
+    };
+    for (const auto& [breakage, player, paid] : cases) {
+        prepare = breakage;
+        EnterLobby(player);
         OpenRoulette();
-        if (!breakage.hasBoxes) popup->_attandenceIconGroups.clear();
         Click(kSpin);
+        if (paid) support::WatchAd(Game());
         FinishTurn();
         Click(kCloseRoulette);
         StepSeconds(0.3f);

@@ -1,6 +1,7 @@
 #include "platform/audio/mixer.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -126,6 +127,36 @@ TEST_F(MixerTest, AnOutputPullsTheMixAndWithoutASoundCardTheFramesDo) {
     for (int i = 0; i < 10000 && mixer.Position(voice) == 0.5f; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_NE(mixer.Position(voice), 0.5f);
+}
+
+// A let-go note sounds whole until its letting go, falls 60 dB over its release, and is then over; where its sound
+// ends first, it ends as it did.
+TEST_F(MixerTest, ALetGoNoteDiesAwayOverItsReleaseAndItsVoiceEnds) {
+    const NoteEnd end{.letGoSeconds = 0.2f, .releaseSeconds = 0.3f};
+    const VoiceId voice = mixer.Play(Tone(2, 0.5f), {.end = end});
+    const auto levelDb = [](const std::vector<float>& mix) {
+        return 20 * std::log10(support::Rms(mix) / 0.5f * 1.414f);
+    };
+
+    EXPECT_NEAR(levelDb(Listen(mixer, 0.15f)), 0, 0.5) << "held";
+    Listen(mixer, 0.23f);
+    EXPECT_NEAR(levelDb(Listen(mixer, 0.02f)), -38, 3) << "0.18 s after its letting go";
+    Listen(mixer, 0.12f);
+    EXPECT_LT(Peak(Listen(mixer, 0.02f)), 0.001f) << "died away";
+    EXPECT_FALSE(mixer.Position(voice));
+
+    const VoiceId shortNote = mixer.Play(Tone(0.1f, 0.5f), {.end = end});
+    Listen(mixer, 0.15f);
+    EXPECT_FALSE(mixer.Position(shortNote));
+}
+
+TEST_F(MixerTest, AHeldVoiceStaysWhereItsReleaseHasBrought) {
+    const VoiceId voice = mixer.Play(Tone(2, 0.5f), {.end = {.letGoSeconds = 0.1f, .releaseSeconds = 0.6f}});
+    Listen(mixer, 0.25f);
+    mixer.Change(voice, {.pitch = 0, .end = {.letGoSeconds = 0.1f, .releaseSeconds = 0.6f}});
+    Listen(mixer, 1);
+    ASSERT_TRUE(mixer.Position(voice));
+    EXPECT_NEAR(*mixer.Position(voice), 0.25f, 0.01f);
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
+#include "platform/http.h"
+
+#include <chrono>
 #include <future>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "support/fixtures/engine_test.h"
 #include "support/surroundings/loopback_server.h"
 
 namespace platform {
 namespace {
 
-using engine::application::SendHttp;
 using support::LoopbackServer;
 using support::ServerRequest;
 using support::ServerResponse;
@@ -17,20 +19,23 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::Pair;
 
-class Http : public support::EngineTest {
+class Http : public testing::Test {
 protected:
-    Http() { host.online = true; }
-
+    // Pumps as a frame would, until the transfer is done.
     HttpTransfer Fetch(const HttpRequest& request) {
         int completions = 0;
-        const auto transfer = SendHttp(request, [&](const HttpTransfer&) { ++completions; });
+        const auto transfer = client.Send(request, [&](const HttpTransfer&) { ++completions; });
         EXPECT_FALSE(transfer->IsDone());
-        EXPECT_TRUE(StepUntil([&] { return transfer->IsDone(); }, 60));
-        Step();
+        for (const auto giveUp = std::chrono::steady_clock::now() + 60s;
+             !transfer->IsDone() && std::chrono::steady_clock::now() < giveUp;) {
+            for (const base::Action& completion : client.Pump(10ms)) completion();
+        }
+        EXPECT_TRUE(transfer->IsDone());
         EXPECT_EQ(completions, 1);
         return *transfer;
     }
 
+    HttpClient client;
     LoopbackServer echo{[](const ServerRequest& request) -> ServerResponse {
         if (request.target == "/moved") return {302, "", {{"Location", "/"}}};
         // As https cannot be served here, this shows that the redirect's schemes are limited at all.
@@ -70,11 +75,10 @@ TEST_F(Http, RefusesWhatCouldSmuggleAHeaderOrReadAFile) {
     EXPECT_EQ(Fetch({.url = echo.Url("/to-a-file")}).outcome, HttpOutcome::ConnectionFailed);
 }
 
-TEST_F(Http, NothingLeavesWhileOfflineOrOnceCancelled) {
-    SendHttp({.url = echo.Url()}, [](const HttpTransfer&) { ADD_FAILURE() << "called back"; })->Cancel();
-    Step(2);
-    host.online = false;
-    EXPECT_EQ(Fetch({.url = echo.Url()}).outcome, HttpOutcome::ConnectionFailed);
+TEST_F(Http, NothingLeavesOnceCancelled) {
+    client.Send({.url = echo.Url()}, [](const HttpTransfer&) { ADD_FAILURE() << "called back"; })->Cancel();
+    for (int pump = 0; pump < 2; ++pump) EXPECT_TRUE(client.Pump(10ms).empty());
+    EXPECT_FALSE(client.IsBusy());
     EXPECT_TRUE(echo.Requests().empty());
 }
 

@@ -93,5 +93,24 @@ TEST_F(NativeTracks, ANoteTakesAnIdleThenAFinishedThenTheOldestTrack) {
     EXPECT_NEAR(Level(), 0, 0.001f);
 }
 
+// A note let go at its written end dies away with the instrument's release, and its track is then free before the
+// oldest; one that is never let go rings on.
+TEST_F(NativeTracks, ALetGoNoteFreesItsTrackOnceItHasDiedAway) {
+    BootNative();
+    Probe();
+    sound->SetInstrumentType(InstrumentType::PIANO);
+    sound->LoadInstrumentRelease();
+    PlayNote(FXSound::E1_1);
+    Step();
+    sound->PlayNote(FXSound::E1_1, 1, 0.1f);
+    StepSeconds(1.2f);
+    EXPECT_GT(Level(), 0.01f) << "the note that was never let go rings on";
+
+    for (int track = 2; track < 15; ++track) PlayNote(FXSound::E1_1);
+    PlayNote(FXSound::C0);
+    EXPECT_EQ(SoundOn(1), FXSound::C0) << "the track of the note that died away, not the oldest";
+    EXPECT_EQ(SoundOn(0), FXSound::E1_1);
+}
+
 }  // namespace
 }  // namespace SW

@@ -24,16 +24,20 @@ std::vector<float> Plucks(const std::vector<double>& starts) {
     return mono;
 }
 
-TEST(Onsets, ATapIsHeardWhereANoteBeginsWithinFiftyMilliseconds) {
+TEST(Onsets, EachDetectorHearsATapWhereANoteBeginsWithinFiftyMilliseconds) {
     const std::vector<float> mono = Plucks({0.5, 1.0, 1.5});
-    const std::vector<long> onsets = onsets::Find(mono, kRate);
-    ASSERT_FALSE(onsets.empty());
-    EXPECT_TRUE(std::ranges::is_sorted(onsets));
-
     const auto at = [](double seconds) { return std::lround(seconds * kRate); };
     // On each pluck, and just before and after the second; then too late for it, between plucks, and after the last.
     const std::vector<long> taps{at(0.5), at(0.97), at(1.03), at(1.5), at(1.07), at(0.75), at(1.8)};
-    EXPECT_THAT(onsets::Unheard(taps, onsets, kRate), testing::ElementsAre(4, 5, 6));
+    for (const onsets::Detector detector : onsets::kDetectors) {
+        SCOPED_TRACE(onsets::NameOf(detector));
+        const std::vector<long> onsets = onsets::Find(mono, kRate, detector);
+        ASSERT_FALSE(onsets.empty());
+        EXPECT_TRUE(std::ranges::is_sorted(onsets));
+        EXPECT_THAT(onsets::Unheard(taps, onsets, kRate), testing::ElementsAre(4, 5, 6));
+        // Far above its own threshold a detector hears none of them.
+        EXPECT_THAT(onsets::Find(mono, kRate, detector, 1000 * onsets::DefaultThreshold(detector)), testing::IsEmpty());
+    }
     EXPECT_THAT(onsets::Unheard(taps, {}, kRate), testing::SizeIs(taps.size()));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/options.h"
+#include "song_arranger/velocities.h"
 
 namespace {
 
@@ -96,3 +97,26 @@ TEST(AccentAccompanimentTaps, NoOctaveIsAddedOverANoteOfThatPitchThatStillSounds
 }
 
 }  // namespace
+
+// A fill note keeps the balance it is written at where that leaves the melody on top, and is softer under a melody note
+// that has faded, but never under 0.15.
+TEST(AccentAccompanimentTaps, AFillNoteSpeaksAtItsWrittenBalanceOrSofterUnderAFadedMelodyNote) {
+    struct Case {
+        Note fill;
+        int velocity;
+    };
+    const Case cases[] = {
+        // Once the held G6 has ended, nothing of the tune stands against it.
+        {{2400, 2640, 64, kHarmonyVelocity}, kHarmonyVelocity},
+        // The bass as written would stand far over the held G6 1.2 s after it was struck.
+        {{2160, 2400, 45, kBassVelocity}, songs::VelocityFor(0.15)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fill.start);
+        RunUpToAHeldNote song(c.fill);
+        const std::vector<Note> fill = song.VoicedFill();
+        ASSERT_EQ(fill.size(), 1u);
+        EXPECT_EQ(fill[0].velocity, c.velocity);
+        EXPECT_TRUE(song.Heard());
+    }
+}

@@ -133,8 +133,12 @@ std::vector<PlacedGraphic> DrawList() {
 }
 
 std::vector<Ref<Graphic>> GraphicsAt(Vec2 screenPoint) {
+    return GraphicsAt(screenPoint, DrawList());
+}
+
+std::vector<Ref<Graphic>> GraphicsAt(Vec2 screenPoint, std::span<const PlacedGraphic> drawList) {
     std::vector<Ref<Graphic>> hits;
-    for (const PlacedGraphic& placed : DrawList()) {
+    for (const PlacedGraphic& placed : drawList) {
         if (placed.Catches(screenPoint)) hits.push_back(placed.graphic);
     }
     std::ranges::reverse(hits);

@@ -1,6 +1,7 @@
 // Where each graphic of the scene stands on the screen: what drawing, the pointer and inspection all go by.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "base/maths.h"
@@ -30,8 +31,9 @@ struct PlacedGraphic {
 // Every enabled graphic on an active object, back to front.
 std::vector<PlacedGraphic> DrawList();
 
-// The hit targets under a screen point, front to back.
+// The hit targets under a screen point, front to back: of the scene, or of a draw list taken from it.
 std::vector<Ref<Graphic>> GraphicsAt(base::Vec2 screenPoint);
+std::vector<Ref<Graphic>> GraphicsAt(base::Vec2 screenPoint, std::span<const PlacedGraphic> drawList);
 
 // False when a canvas group on the object or above it is not interactable.
 bool GroupsAllowInteraction(const Object& object);

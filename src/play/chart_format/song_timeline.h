@@ -3,17 +3,20 @@
 
 #include <vector>
 
-#include "song_arranger/score.h"
+namespace SW {
 
-namespace songs {
+inline constexpr int kTicksPerQuarter = 480;
 
-class Timeline {
+class SongTimeline {
 public:
     // `tempos` in quarter notes a minute, one for the start and one after each of `stepTicks`; the last holds on.
     // Throws when there is none.
-    Timeline(std::vector<int> stepTicks, std::vector<double> tempos);
+    SongTimeline(std::vector<int> stepTicks, std::vector<double> tempos);
 
     double Seconds(int tick) const;
+    // The tempo that the game keeps from `tick` until the next step point, in seconds a tick: a note struck at `tick`
+    // is held this long a tick of its written length.
+    double SecondsPerTickAt(int tick) const;
     // The first tick at least `seconds` after `tick`.
     int TickAfter(int tick, double seconds) const;
 
@@ -24,4 +27,4 @@ private:
     std::vector<double> _tempos;
 };
 
-}  // namespace songs
+}  // namespace SW

@@ -1,23 +1,23 @@
-#include "song_arranger/timeline.h"
+#include "play/chart_format/song_timeline.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-namespace songs {
+namespace SW {
 
-Timeline::Timeline(std::vector<int> stepTicks, std::vector<double> tempos)
+SongTimeline::SongTimeline(std::vector<int> stepTicks, std::vector<double> tempos)
     : _stepTicks(std::move(stepTicks)), _tempos(std::move(tempos)) {
     if (_tempos.empty() || std::ranges::any_of(_tempos, [](double tempo) { return !(tempo > 0); }))
         throw std::invalid_argument("a song needs tempos above 0");
     std::ranges::sort(_stepTicks);
 }
 
-double Timeline::SecondsPerTick(std::size_t step) const {
+double SongTimeline::SecondsPerTick(std::size_t step) const {
     return 60 / (_tempos[std::min(step, _tempos.size() - 1)] * kTicksPerQuarter);
 }
 
-double Timeline::Seconds(int tick) const {
+double SongTimeline::Seconds(int tick) const {
     double seconds = 0;
     int from = 0;
     std::size_t step = 0;
@@ -28,7 +28,11 @@ double Timeline::Seconds(int tick) const {
     return seconds + (tick - from) * SecondsPerTick(step);
 }
 
-int Timeline::TickAfter(int tick, double seconds) const {
+double SongTimeline::SecondsPerTickAt(int tick) const {
+    return SecondsPerTick(static_cast<std::size_t>(std::ranges::upper_bound(_stepTicks, tick) - _stepTicks.begin()));
+}
+
+int SongTimeline::TickAfter(int tick, double seconds) const {
     const double until = Seconds(tick) + seconds;
     // At the fastest tempo the most ticks pass, so the search starts beyond the tick and walks back.
     int after = tick + static_cast<int>(std::ceil(seconds * std::ranges::max(_tempos) * kTicksPerQuarter / 60));
@@ -37,4 +41,4 @@ int Timeline::TickAfter(int tick, double seconds) const {
     return after;
 }
 
-}  // namespace songs
+}  // namespace SW

@@ -111,6 +111,17 @@ void MakeFolder(const std::filesystem::path& folder) {
     }
 }
 
+void RemoveFile(const std::filesystem::path& file) {
+    try {
+        const auto place = detail::OpenPlaceOf(file, Reach::Change);
+        if (place.folder.Get() >= 0 && unlinkat(place.folder.Get(), place.name.c_str(), 0) != 0 && errno != ENOENT) {
+            Fail(file, "remove");
+        }
+    } catch (const RefusedFile& refusal) {
+        throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), refusal.what());
+    }
+}
+
 void RenameInItsFolder(const std::filesystem::path& file, std::string_view name) {
     const auto place = detail::OpenPlaceOf(file, Reach::Change);
     const std::string renamed(name);

@@ -71,6 +71,10 @@ void RemoveLeftoversOf(const std::filesystem::path& file, std::chrono::seconds m
 // Makes a folder and the folders on the way, below a held folder as a write does. Throws std::system_error.
 void MakeFolder(const std::filesystem::path& folder);
 
+// Removes a file or a link, never what a link leads to; nothing when it is missing. Below a held folder, as a write
+// does. Throws std::system_error.
+void RemoveFile(const std::filesystem::path& file);
+
 // Renames a file to another name in its folder, replacing what is there. Throws std::system_error.
 void RenameInItsFolder(const std::filesystem::path& file, std::string_view name);
 

@@ -184,10 +184,13 @@ TEST(HeldFolders, AreEnteredThroughNoLink) {
     EXPECT_THAT(RefusalOf<std::system_error>([&] { ReplaceFile(throughFolder, "the game's"); }),
                 testing::StartsWith(linkOnTheWay));
     EXPECT_EQ(SetAside(throughFolder), std::nullopt);
+    EXPECT_THAT(RefusalOf<std::system_error>([&] { RemoveFile(throughFolder); }), testing::StartsWith(linkOnTheWay));
     EXPECT_EQ(RefusalOf<RefusedFile>([&] { OpenInPlace(data / "Data/GameData_V1.data", InPlace::Appended); }),
               (data / "Data/GameData_V1.data").string() + " is refused: it is a link");
     EXPECT_EQ(ReadFile(players / "Log/RVK_log_System.txt"), "the player's own");
     EXPECT_EQ(ReadFile(players / "notes"), "the player's own");
+    RemoveFile(data / "Data/GameData_V1.data");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data / "Data/GameData_V1.data")));
     EXPECT_EQ(Entries(players.Path()), (std::set<std::string>{"Log", "Log/RVK_log_System.txt", "notes"}));
 
     ReplaceFile(data / "Bundle/media/a", "made on the way");
@@ -207,6 +210,7 @@ TEST(HeldFolders, AreWrittenOnlyWhileTheyAreAtTheirPath) {
         [&] { ReplaceFile(data / "new/file", "second"); },
         [&] { OpenInPlace(data / "Log/log", InPlace::Emptied); },
         [&] { RenameInItsFolder(data / "Data/save", "other"); },
+        [&] { RemoveFile(data / "Data/save"); },
     };
 
     fs::rename(data, moved);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <aubio/aubio.h>
+#include <aubio/onset/peakpicker.h>
 
 namespace onsets {
 namespace {
@@ -24,6 +25,26 @@ struct VectorDeleter {
     void operator()(fvec_t* vector) const { del_fvec(vector); }
 };
 using OnsetDetector = std::unique_ptr<aubio_onset_t, OnsetDeleter>;
+
+struct PhaseVocoderDeleter {
+    void operator()(aubio_pvoc_t* vocoder) const { del_aubio_pvoc(vocoder); }
+};
+struct SpectrumDeleter {
+    void operator()(cvec_t* spectrum) const { del_cvec(spectrum); }
+};
+struct DescriptionDeleter {
+    void operator()(aubio_specdesc_t* description) const { del_aubio_specdesc(description); }
+};
+struct PeakPickerDeleter {
+    void operator()(aubio_peakpicker_t* picker) const { del_aubio_peakpicker(picker); }
+};
+struct WhiteningDeleter {
+    void operator()(aubio_spectral_whitening_t* whitening) const { del_aubio_spectral_whitening(whitening); }
+};
+constexpr uint_t kBins = kWindow / 2 + 1;
+// The spectral flux detector whitens with a shorter memory and a higher floor than the others.
+constexpr smpl_t kFluxRelaxSeconds = 100;
+constexpr smpl_t kFluxWhiteningFloor = 1;
 
 OnsetDetector Make(Detector detector, uint_t sampleRate) {
     OnsetDetector made(new_aubio_onset(std::string(NameOf(detector)).c_str(), kWindow, kHop, sampleRate));
@@ -66,6 +87,74 @@ std::vector<long> Find(std::span<const float> mono, int sampleRate, Detector det
         std::copy_n(mono.begin() + static_cast<long>(at), kHop, hop->data);
         aubio_onset_do(onset.get(), hop.get(), found.get());
         if (found->data[0] != 0) onsets.push_back(static_cast<long>(aubio_onset_get_last(onset.get())));
+    }
+    return onsets;
+}
+
+Spectra::Spectra(std::span<const float> mono) {
+    const std::unique_ptr<aubio_pvoc_t, PhaseVocoderDeleter> vocoder(new_aubio_pvoc(kWindow, kHop));
+    const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
+    const std::unique_ptr<cvec_t, SpectrumDeleter> spectrum(new_cvec(kWindow));
+    for (std::size_t at = 0; at + kHop <= mono.size(); at += kHop) {
+        _hops.push_back(mono.subspan(at, kHop));
+        std::copy_n(mono.begin() + static_cast<long>(at), kHop, hop->data);
+        aubio_pvoc_do(vocoder.get(), hop.get(), spectrum.get());
+        _bins.insert(_bins.end(), spectrum->norm, spectrum->norm + kBins);
+        _bins.insert(_bins.end(), spectrum->phas, spectrum->phas + kBins);
+    }
+}
+
+// As the onset library's own detector does with each hop, from the spectrum on.
+std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector, std::optional<double> threshold) {
+    const OnsetDetector settings = Make(detector, static_cast<uint_t>(sampleRate));
+    const std::string name(NameOf(detector));
+    const std::unique_ptr<aubio_specdesc_t, DescriptionDeleter> description(new_aubio_specdesc(name.c_str(), kWindow));
+    const std::unique_ptr<aubio_peakpicker_t, PeakPickerDeleter> picker(new_aubio_peakpicker());
+    aubio_peakpicker_set_threshold(
+        picker.get(), threshold ? static_cast<smpl_t>(*threshold) : aubio_onset_get_threshold(settings.get()));
+    const std::unique_ptr<aubio_spectral_whitening_t, WhiteningDeleter> whitening(
+        new_aubio_spectral_whitening(kWindow, kHop, static_cast<uint_t>(sampleRate)));
+    if (detector == Detector::SpectralFlux) {
+        aubio_spectral_whitening_set_relax_time(whitening.get(), kFluxRelaxSeconds);
+        aubio_spectral_whitening_set_floor(whitening.get(), kFluxWhiteningFloor);
+    }
+    const bool whitens = aubio_onset_get_awhitening(settings.get()) != 0;
+    const smpl_t compression = aubio_onset_get_compression(settings.get());
+    const smpl_t silence = aubio_onset_get_silence(settings.get());
+    const uint_t delay = aubio_onset_get_delay(settings.get());
+    const uint_t minimumInterval = aubio_onset_get_minioi(settings.get());
+
+    const std::unique_ptr<cvec_t, SpectrumDeleter> spectrum(new_cvec(kWindow));
+    const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
+    const std::unique_ptr<fvec_t, VectorDeleter> value(new_fvec(1));
+    const std::unique_ptr<fvec_t, VectorDeleter> peak(new_fvec(1));
+    std::vector<long> onsets;
+    uint_t totalFrames = 0;
+    uint_t lastOnset = 0;
+    for (std::size_t i = 0; i < spectra.Hops(); ++i) {
+        const float* bins = spectra._bins.data() + i * 2 * kBins;
+        std::copy_n(bins, kBins, spectrum->norm);
+        std::copy_n(bins + kBins, kBins, spectrum->phas);
+        std::ranges::copy(spectra._hops[i], hop->data);
+        if (whitens) aubio_spectral_whitening_do(whitening.get(), spectrum.get());
+        if (compression > 0) cvec_logmag(spectrum.get(), compression);
+        aubio_specdesc_do(description.get(), spectrum.get(), value.get());
+        aubio_peakpicker_do(picker.get(), value.get(), peak.get());
+        bool found = false;
+        if (peak->data[0] > 0) {
+            const uint_t onset = totalFrames + static_cast<uint_t>(std::floor(peak->data[0] * kHop + 0.5F));
+            if (aubio_silence_detection(hop.get(), silence) != 1 && lastOnset + minimumInterval < onset) {
+                lastOnset = onset;
+                found = true;
+            }
+        } else if (totalFrames <= delay && aubio_silence_detection(hop.get(), silence) == 0 &&
+                   (totalFrames == 0 || lastOnset + minimumInterval < totalFrames)) {
+            // A recording that starts loud starts with an onset.
+            lastOnset = totalFrames + delay;
+            found = delay / kHop != 0;
+        }
+        totalFrames += kHop;
+        if (found) onsets.push_back(static_cast<long>(lastOnset - delay));
     }
     return onsets;
 }

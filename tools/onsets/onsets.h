@@ -27,6 +27,26 @@ double DefaultThreshold(Detector detector);
 // stand out more.
 std::vector<long> Find(std::span<const float> mono, int sampleRate, Detector detector,
                        std::optional<double> threshold = std::nullopt);
+// The spectrum of a recording at each hop, as the detectors take it. Found once, it serves every detector: Find on it
+// hears what Find on the recording does, without taking the spectrum again.
+class Spectra {
+public:
+    // `mono` must outlive the spectra.
+    explicit Spectra(std::span<const float> mono);
+
+    std::size_t Hops() const { return _hops.size(); }
+
+private:
+    friend std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector,
+                                  std::optional<double> threshold);
+    std::vector<std::span<const float>> _hops;
+    // Each hop's magnitudes, then its phases.
+    std::vector<float> _bins;
+};
+
+std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector,
+                       std::optional<double> threshold = std::nullopt);
+
 // Indices of the taps, given as samples, with no onset within kReachSeconds. `onsets` is in order.
 std::vector<std::size_t> Unheard(std::span<const long> taps, std::span<const long> onsets, int sampleRate);
 

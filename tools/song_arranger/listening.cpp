@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 #include "base/files.h"
@@ -36,6 +37,8 @@ constexpr double kClearly = 1.5;
 constexpr long kHeardBeforeSamples = 2L * kMixRate;
 // ...to past where its onset can be found.
 constexpr long kHeardAfterSamples = kMixRate / 4;
+// A detector finds an onset within this long after it; past that, the mix after the last tap changes nothing heard.
+constexpr long kFoundWithinSamples = kMixRate / 20;
 // Silence before the song, as in play, so that its first note is heard coming in.
 constexpr long kLeadInSamples = kMixRate / 2;
 
@@ -90,7 +93,14 @@ const std::vector<float>& Listener::SampleOf(int pitch, int velocity) {
     return _samples.emplace(file, std::move(resampled)).first->second;
 }
 
-std::vector<int> Listener::UnheardAtPhase(const Score& score, const std::vector<int>& ticks, long phase) {
+const std::vector<float>& Listener::GainOf(const platform::NoteEnd& end, long length) {
+    std::vector<float>& gain = _gains[end.letGoSeconds];
+    for (auto since = static_cast<long>(gain.size()); since < length; ++since)
+        gain.push_back(static_cast<float>(end.Gain(static_cast<double>(since) / kMixRate)));
+    return gain;
+}
+
+void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, long phase, std::set<int>& unheard) {
     const auto at = [&](int tick) {
         return kLeadInSamples + StartInPlay(_timeline, _rowStarts, tick, kMixRate, phase);
     };
@@ -99,58 +109,85 @@ std::vector<int> Listener::UnheardAtPhase(const Score& score, const std::vector<
         long start;
         const Note* note;
         platform::NoteEnd end;
+        long length;
     };
     std::vector<Placed> notes;
     for (const std::vector<Note>* voice : {&score.melody, &score.accompaniment}) {
         for (const Note& note : *voice) {
             const platform::NoteEnd end{
                 static_cast<float>((note.end - note.start) * _timeline.SecondsPerTickAt(note.start)), _release};
-            notes.push_back({at(note.start), &note, end});
+            const auto length =
+                std::min(static_cast<long>(SampleOf(note.pitch, note.velocity).size()),
+                         static_cast<long>(std::ceil((end.letGoSeconds + end.releaseSeconds) * kMixRate)));
+            notes.push_back({at(note.start), &note, end, length});
         }
     }
     std::vector<long> taps;
     for (const int tick : ticks) taps.push_back(at(tick));
-    std::set<int> unheard;
     for (std::size_t first = 0, last = 0; first < taps.size(); first = last) {
         // Taps near each other are heard in one stretch of the mix.
         for (last = first + 1; last < taps.size() && taps[last] - taps[last - 1] < 2 * kHeardBeforeSamples;) ++last;
+        const auto undecided = [&] {
+            return std::any_of(ticks.begin() + static_cast<long>(first), ticks.begin() + static_cast<long>(last),
+                               [&](int tick) { return !unheard.contains(tick); });
+        };
+        if (!undecided()) continue;
         const long from = std::max(0L, taps[first] - kHeardBeforeSamples);
         const long to = taps[last - 1] + kHeardAfterSamples;
-        std::vector<float> mix(static_cast<std::size_t>(to - from));
-        for (const auto& [start, note, end] : notes) {
-            if (start >= to) continue;
-            const std::vector<float>& sample = SampleOf(note->pitch, note->velocity);
-            const float volume = GuitarConverter::GetVelocityToVolume(note->velocity);
-            const auto length =
-                std::min(static_cast<long>(sample.size()),
-                         static_cast<long>(std::ceil((end.letGoSeconds + end.releaseSeconds) * kMixRate)));
-            for (long i = std::max(start, from); i < std::min(start + length, to); ++i) {
-                const auto since = static_cast<std::size_t>(i - start);
-                mix[i - from] +=
-                    sample[since] * volume * static_cast<float>(end.Gain(static_cast<double>(since) / kMixRate));
+        // The stretch is known by the notes that sound in it, in the order they are mixed.
+        Stretch stretch{from, to, {}};
+        for (const Placed& placed : notes) {
+            if (placed.start < to && placed.start + placed.length > from) {
+                stretch.notes.push_back(
+                    {placed.start, placed.note->pitch, placed.note->velocity, placed.end.letGoSeconds});
             }
         }
+        auto& onsetsOf = _heard[std::move(stretch)];
+        std::vector<float> mix;
+        const auto mixed = [&]() -> const std::vector<float>& {
+            if (!mix.empty()) return mix;
+            mix.resize(static_cast<std::size_t>(to - from));
+            for (const auto& [start, note, end, length] : notes) {
+                if (start >= to) continue;
+                const std::vector<float>& sample = SampleOf(note->pitch, note->velocity);
+                const std::vector<float>& gain = GainOf(end, length);
+                const float volume = GuitarConverter::GetVelocityToVolume(note->velocity);
+                for (long i = std::max(start, from); i < std::min(start + length, to); ++i) {
+                    const auto since = static_cast<std::size_t>(i - start);
+                    mix[i - from] += sample[since] * volume * gain[since];
+                }
+            }
+            return mix;
+        };
         std::vector<long> heard(taps.begin() + static_cast<long>(first), taps.begin() + static_cast<long>(last));
         for (long& tap : heard) tap -= from;
-        for (const onsets::Detector detector : onsets::kDetectors) {
-            const auto found = onsets::Find(mix, kMixRate, detector, kClearly * onsets::DefaultThreshold(detector));
-            for (const std::size_t i : onsets::Unheard(heard, found, kMixRate)) unheard.insert(ticks[first + i]);
+        const auto heardUntil = static_cast<std::size_t>(
+            std::min(to - from, heard.back() + std::lround(onsets::kReachSeconds * kMixRate) + kFoundWithinSamples));
+        std::optional<onsets::Spectra> spectra;
+        // A tap missed by one detector is not heard, so the costlier ones listen only while some tap is still in doubt.
+        for (std::size_t d = 0; d < onsets::kDetectors.size() && undecided(); ++d) {
+            const onsets::Detector detector = onsets::kDetectors[d];
+            if (!onsetsOf[d]) {
+                if (!spectra) spectra.emplace(std::span(mixed()).first(heardUntil));
+                onsetsOf[d] = onsets::Find(*spectra, kMixRate, detector, kClearly * onsets::DefaultThreshold(detector));
+            }
+            for (const std::size_t i : onsets::Unheard(heard, *onsetsOf[d], kMixRate)) unheard.insert(ticks[first + i]);
         }
     }
-    return {unheard.begin(), unheard.end()};
 }
 
 std::vector<int> Listener::Unheard(const Score& score, const std::vector<int>& ticks) {
     std::set<int> unheard;
     for (int phase = 0; phase < kPhases; ++phase) {
-        const long shift = phase * kMixRate / kFramesPerSecond / kPhases;
-        for (const int tick : UnheardAtPhase(score, ticks, shift)) unheard.insert(tick);
+        HearAtPhase(score, ticks, phase * kMixRate / kFramesPerSecond / kPhases, unheard);
     }
     return {unheard.begin(), unheard.end()};
 }
 
 std::vector<int> Listener::RoughlyUnheard(const Score& score, const std::vector<int>& ticks) {
-    return UnheardAtPhase(score, ticks, 0);
+    std::set<int> unheard;
+    HearAtPhase(score, ticks, 0, unheard);
+    return {unheard.begin(), unheard.end()};
 }
 
 }  // namespace songs

@@ -1,10 +1,17 @@
 // Hears a song as the game plays it, to find the taps that sound no new note.
 #pragma once
 
+#include <array>
+#include <compare>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
+#include "onsets/onsets.h"
+#include "platform/audio/note_end.h"
 #include "song_arranger/score.h"
 
 namespace songs {
@@ -30,13 +37,31 @@ public:
 private:
     // At the mix's rate.
     const std::vector<float>& SampleOf(int pitch, int velocity);
-    std::vector<int> UnheardAtPhase(const Score& score, const std::vector<int>& ticks, long phase);
+    // A note's gain at each sample of the mix, up to `length` at least. The release is the instrument's, the same for
+    // every note.
+    const std::vector<float>& GainOf(const platform::NoteEnd& end, long length);
+    // Adds to `unheard` those of `ticks` that are not heard with the frames `phase` samples into their grid. A tap
+    // already in it is not listened for again.
+    void HearAtPhase(const Score& score, const std::vector<int>& ticks, long phase, std::set<int>& unheard);
+
+    // A stretch of the mix, from and to a sample, and the notes that sound in it as they are mixed: where each starts,
+    // its pitch, velocity and when it is let go. Equal stretches are the same mix.
+    struct Stretch {
+        long from = 0;
+        long to = 0;
+        std::vector<std::tuple<long, int, int, float>> notes;
+        auto operator<=>(const Stretch&) const = default;
+    };
 
     std::filesystem::path _folder;
     const Timeline& _timeline;
     std::vector<int> _rowStarts;
     float _release;
     std::map<std::filesystem::path, std::vector<float>> _samples;
+    // By when a note is let go.
+    std::map<float, std::vector<float>> _gains;
+    // What each detector, by its place in onsets::kDetectors, found in a stretch already heard.
+    std::map<Stretch, std::array<std::optional<std::vector<long>>, onsets::kDetectors.size()>> _heard;
 };
 
 }  // namespace songs

@@ -62,6 +62,11 @@ OffLineDataManager::OffLineDataManager() {
 }
 
 void OffLineDataManager::SaveGameData(bool forceDisableCloudSave) {
+    if (_isFileInTheWay) {
+        // What the player does now is not kept, and they must know it.
+        _trouble.Hear({std::make_error_code(std::errc::permission_denied)});
+        return CommonDebug::LogError("The save is refused: the file there could be neither read nor set aside");
+    }
     if (!_isLoaded) return CommonDebug::LogError("The save is refused: the tables and the player are not loaded");
 
     _isBackUpDue |= !forceDisableCloudSave;
@@ -86,7 +91,8 @@ bool OffLineDataManager::LoadGameData() {
     const bool isNewPlayer = !stored;
     Adopt(isNewPlayer ? NewPlayer() : *std::move(stored));
     // An unreadable file that could not be set aside must not be written over.
-    if (isNewPlayer && SaveFileExists()) _isLoaded = false;
+    _isFileInTheWay = isNewPlayer && SaveFileExists();
+    if (_isFileInTheWay) _isLoaded = false;
     CommonDebug::Log("플레이 데이터 로드");
     return isNewPlayer;
 }
@@ -95,6 +101,7 @@ void OffLineDataManager::Adopt(LocalGameData data) {
     PlayGameData = std::move(data);
     PlayGameData.Load();
     _isLoaded = CSVDataManager::Instance().LoadedDone();
+    _isFileInTheWay = false;
 }
 
 bool OffLineDataManager::MigrationToTarget(std::optional<ProtocolVersion> targetVersion) {

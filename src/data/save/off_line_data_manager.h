@@ -62,6 +62,8 @@ private:
     bool WriteGameData();
 
     bool _isLoaded = false;
+    // An unreadable save that could not be set aside, which no save may write over.
+    bool _isFileInTheWay = false;
     bool _isSaveDue = false;
     // A save asked for a backup that no written file has had yet.
     bool _isBackUpDue = false;

@@ -1,6 +1,9 @@
 #include "frame/logging/log_system.h"
 
 #include <filesystem>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "base/console.h"
 #include "base/files.h"
@@ -10,6 +13,14 @@
 #include "frame/utility/data_folder_names.h"
 
 namespace SW {
+namespace {
+
+bool IsFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(path, error));
+}
+
+}  // namespace
 
 LogSystem& LogSystem::Instance() {
     return engine::Global<LogSystem>();
@@ -31,21 +42,30 @@ bool LogSystem::bCreateFile() const {
     return _output != nullptr;
 }
 
-// Anything but a regular file of the log's own at its name is set aside and the log starts afresh, saying so.
+// Anything but a regular file of the log's own at its name is set aside and the log starts afresh, saying so. So is
+// anything but a folder at the name of the game's folder of logs, which would otherwise leave a run without a log.
 bool LogSystem::CreateFile(std::string_view fileName, std::string_view fullPath) {
     const std::scoped_lock lock(_mutex);
-    const std::filesystem::path file = (fullPath.empty() ? engine::application::DataFolder() / DataFolderNames::kLogs
-                                                         : std::filesystem::path(fullPath)) /
-                                       fileName;
+    const bool isInOwnFolder = fullPath.empty();
+    const std::filesystem::path file =
+        (isInOwnFolder ? engine::application::DataFolder() / DataFolderNames::kLogs : std::filesystem::path(fullPath)) /
+        fileName;
     std::string refusal;
     try {
         try {
             _output = base::OpenInPlace(file, base::InPlace::Emptied);
         } catch (const base::RefusedFile& error) {
             refusal = error.what();
-            const auto aside = base::SetAside(file);
-            if (!aside) throw;
-            refusal += ", and is kept as " + aside->filename().string();
+            if (const auto aside = base::SetAside(file)) {
+                refusal += ", and is kept as " + aside->filename().string();
+            } else if (const auto folderAside = isInOwnFolder && !IsFolder(file.parent_path())
+                                                    ? base::SetAside(file.parent_path())
+                                                    : std::nullopt) {
+                refusal +=
+                    fmt::format(", and {} is kept as {}", DataFolderNames::kLogs, folderAside->filename().string());
+            } else {
+                throw;
+            }
             _output = base::OpenInPlace(file, base::InPlace::Emptied);
         }
     } catch (const std::exception& error) {

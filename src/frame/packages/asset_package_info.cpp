@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "base/files.h"
 #include "base/json/json.h"
@@ -29,13 +30,16 @@ constexpr std::uintmax_t kLargestRecord = 16U << 20U;
 template <class Record>
 Record ReadRecord(std::string_view fileName) {
     const auto file = engine::application::DataFolder() / fileName;
-    std::error_code ignored;
     try {
         const auto bytes = base::ReadRegularFile(file, kLargestRecord);
         return bytes ? DecodeRecord<Record>(bytes) : Record{};
     } catch (const std::runtime_error& error) {
         CommonDebug::LogError("Dropping " + std::string(fileName) + ": " + error.what());
-        std::filesystem::remove(file, ignored);
+        try {
+            base::RemoveFile(file);
+        } catch (const std::system_error& failure) {
+            CommonDebug::LogError(failure.what());
+        }
         return {};
     }
 }

@@ -58,8 +58,11 @@ void AssetPackageManager::DeleteCachingData(std::string_view bundleName) {
 
 void AssetPackageManager::DeletePackageFile(std::string_view bundleName) {
     const auto file = PackageFile(bundleName);
-    std::error_code ignored;
-    if (file && std::filesystem::is_regular_file(*file, ignored)) std::filesystem::remove(*file, ignored);
+    try {
+        if (file) base::RemoveFile(*file);
+    } catch (const std::system_error& error) {
+        CommonDebug::LogError(error.what());
+    }
 }
 
 void AssetPackageManager::SetSourceAssetPackageURL() {

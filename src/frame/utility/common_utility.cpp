@@ -1,11 +1,14 @@
 #include "frame/utility/common_utility.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "base/console.h"
+#include "base/files.h"
 #include "engine/draw/images/sprite_renderer.h"
 #include "engine/draw/meshes/graphic.h"
 #include "engine/draw/meshes/material.h"
@@ -115,7 +118,8 @@ Routine DownloadString(std::string path, Callback<const std::string&> doneCallba
 }
 
 void DeleteFile(const std::filesystem::path& path) {
-    if (std::filesystem::is_regular_file(path)) std::filesystem::remove(path);
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored))) base::RemoveFile(path);
 }
 
 std::string MyEscapeURL(std::string_view url) {

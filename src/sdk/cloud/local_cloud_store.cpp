@@ -29,7 +29,7 @@ std::string ReadValue(const fs::path& file) {
 
 void WriteValue(const fs::path& file, const std::string& value) {
     if (value.empty()) {
-        fs::remove(file);
+        base::RemoveFile(file);
     } else {
         base::ReplaceFile(file, value);
     }

@@ -227,5 +227,28 @@ TEST_F(DiskTrouble, ADataFolderMovedAwayIsNeverMadeAgainAndTheSaveCatchesUpWhenI
     EXPECT_EQ(Heard().size(), 1U);
 }
 
+// A save that can be neither read nor set aside, here behind a linked folder, is not written over; the player, who
+// meets a new player's lobby, is told that the run is not saved.
+TEST_F(DiskTrouble, ASaveThatIsRefusedAndCannotBeSetAsideIsToldAndLeftWhole) {
+    const fs::path elsewhere = dataFolder.Path().string() + ".elsewhere";
+    StartWithPlayer([](auto& player) { player.Level = 5; });
+    Game().Quit();
+    fs::rename(dataFolder / "Data", elsewhere);
+    fs::create_directory_symlink(elsewhere, dataFolder / "Data");
+    const auto oldSave = base::ReadFile(elsewhere / "GameData_V1.data");
+    Start();
+    StepUntilScene("Lobby");
+    Heard();
+    Saved().SetRealGold(1);
+    OffLineDataManager::Instance().SaveGameData();
+    OffLineDataManager::Instance().SaveGameData();
+    StepSeconds(3);
+    EXPECT_THAT(Heard(), testing::ElementsAre(Notice("SAVE_FAILED_NOT_WRITABLE_MSG")));
+    EXPECT_THAT(Log(), testing::HasSubstr("Data on the way is a link"));
+    Game().Quit();
+    EXPECT_EQ(base::ReadFile(elsewhere / "GameData_V1.data"), oldSave);
+    fs::remove_all(elsewhere);
+}
+
 }  // namespace
 }  // namespace SW

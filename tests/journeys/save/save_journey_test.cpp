@@ -168,6 +168,29 @@ TEST_F(SaveJourney, ALinkAtTheLogOrTheAnalyticsIsSetAsideAndTheirTargetIsLeftAlo
     EXPECT_THAT(Events(), testing::Contains("played"));
 }
 
+// Without this, a run leaves no log at all, and says so only on a console that a player's run does not show.
+TEST_F(SaveJourney, ALinkOrAFileAtTheLogsFolderIsSetAsideAndTheLogBegunAnew) {
+    namespace fs = std::filesystem;
+    const support::TempFolder players;
+    const std::vector<std::pair<std::string, std::function<void()>>> plants = {
+        {"a link", [&] { fs::create_directory_symlink(players.Path(), dataFolder / "Log"); }},
+        {"no folder", [&] { base::ReplaceFile(dataFolder / "Log", "the player's own"); }},
+    };
+    for (const auto& [what, plant] : plants) {
+        SCOPED_TRACE(what);
+        fs::remove_all(dataFolder / "Log");
+        fs::remove(dataFolder / "Log.damaged");
+        plant();
+        EnterLobby();
+        Game().Quit();
+        EXPECT_THAT(Log(), testing::HasSubstr("RVK_log_System.txt is refused: Log on the way is " + what +
+                                              ", and Log is kept as Log.damaged"));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(dataFolder / "Log")));
+    }
+    EXPECT_EQ(base::ReadFile(dataFolder / "Log.damaged"), "the player's own");
+    EXPECT_TRUE(fs::is_empty(players.Path())) << "nothing written through the link";
+}
+
 // Linked to a player's folder: one of the game's own folders, and the one that holds another of them.
 TEST_F(SaveJourney, TheStartFollowsNoLinkOutOfTheGamesOwnFolders) {
     const support::TempFolder bundle, data;

@@ -41,4 +41,23 @@ TEST(Onsets, EachDetectorHearsATapWhereANoteBeginsWithinFiftyMilliseconds) {
     EXPECT_THAT(onsets::Unheard(taps, {}, kRate), testing::SizeIs(taps.size()));
 }
 
+TEST(Onsets, TheSpectraOfARecordingServeEveryDetectorAsTheRecordingDoes) {
+    // Loud from the first sample, plucks closer together than a detector tells apart, soft ones under a louder ring,
+    // and silence.
+    std::vector<float> mono = Plucks({0, 0.02, 0.3, 0.33, 0.6, 0.62, 0.9, 1.2, 1.21, 1.5, 1.52, 1.55});
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        mono[i] += static_cast<float>(0.05 * std::sin(2 * std::numbers::pi * 110 * static_cast<double>(i) / kRate));
+    }
+    std::fill(mono.begin() + kRate * 3 / 2, mono.begin() + kRate * 7 / 4, 0.0F);
+    const onsets::Spectra spectra(mono);
+    for (const onsets::Detector detector : onsets::kDetectors) {
+        SCOPED_TRACE(onsets::NameOf(detector));
+        for (const double times : {0.5, 1.0, 1.5, 3.0}) {
+            const double threshold = times * onsets::DefaultThreshold(detector);
+            const std::vector<long> heard = onsets::Find(mono, kRate, detector, threshold);
+            EXPECT_THAT(onsets::Find(spectra, kRate, detector, threshold), testing::ElementsAreArray(heard));
+        }
+    }
+}
+
 }  // namespace

@@ -15,7 +15,8 @@
 namespace SW {
 
 // The catch-up comes before the count-down, whose first pass would charge one point and move the next charge time past
-// all the others. A screen that opens may have set the count from before its rewards: it keeps it, with what fell due.
+// all the others. A screen that opens may have set the count from before its rewards: it keeps it, with what fell due,
+// then and whenever a charge comes.
 void MyAP::OnFirstFrame() {
     _countDown.Stop();
     SWUtility::SkeletonUtility::SetAnimation(_heartSkeleton, 0, "idle", false);
@@ -31,8 +32,9 @@ void MyAP::OnFirstFrame() {
 }
 
 void MyAP::OnForeground() {
+    const int before = DataManager::PlayerInfo().Ap;
     UpdateChargedAP();
-    RefreshUI();
+    AddAp(DataManager::PlayerInfo().Ap - before, false);
 }
 
 void MyAP::SetUI(int value, bool isAnimation) {
@@ -77,7 +79,7 @@ Routine MyAP::CountDown() {
         if (refill.charged > 0) {
             // Not from inside the first pass, when the handle that keeps a second count-down away is not yet held.
             co_await NextFrame();
-            RefreshUI();
+            AddAp(refill.charged, false);
         }
         co_await Seconds(1);
     }

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "base/decibels.h"
 #include "frame/sound_ids/instrument_samples.h"
 #include "song_arranger/velocities.h"
 
@@ -127,7 +128,7 @@ private:
     // melody note's power raised by kOverMelodyDb.
     template <class Visit>
     void ForEachMelodyTick(const Note& note, Visit visit) const {
-        const double over = std::pow(10, kOverMelodyDb / 10);
+        const double over = base::PowerOfDecibels(kOverMelodyDb);
         const int until = _timeline.TickAfter(note.start, _levels.Seconds(note.pitch, note.velocity));
         for (int tick = note.start; tick < until; tick += kStepTicks) {
             if (const Note* sung = SungAt(_score, tick)) visit(tick, over * PowerOf(*sung, tick));

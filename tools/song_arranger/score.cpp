@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -90,7 +91,7 @@ void Balance(Score& score) {
 Score ReadScore(const std::filesystem::path& midiFile) {
     MIDI::MidiReader reader;
     if (!reader.ReadMidiFile(midiFile) || reader.GetSequence().Division() != kTicksPerQuarter) {
-        throw std::runtime_error("it is no MIDI file of 480 ticks a quarter note");
+        throw std::runtime_error("it is no MIDI file of " + std::to_string(kTicksPerQuarter) + " ticks a quarter note");
     }
 
     Score score;

@@ -150,7 +150,7 @@ double Envelopes::MeanPower(SW::FXSound sound, double from, double to) {
 namespace {
 
 void MeasureBurial(const std::vector<Strike>& strikes, Envelopes& envelopes, ChartFigures& figures) {
-    const double buried = std::pow(10, kBuriedDb / 10);
+    const double buried = base::PowerOfDecibels(kBuriedDb);
     std::vector<const Strike*> melody;
     for (const Strike& strike : strikes) {
         if (strike.voice == Voice::Melody) melody.push_back(&strike);

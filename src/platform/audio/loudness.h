@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "base/decibels.h"
+
 namespace platform {
 
 namespace loudness_detail {
@@ -64,7 +66,7 @@ inline double KWeightedLoudness(std::span<const float> samples, int channels, in
         for (std::size_t frame = from; frame < from + block; ++frame) sum += weighted[frame];
         powers.push_back(sum / static_cast<double>(block));
     }
-    const auto toDb = [&](double power) { return kOffsetDb + 10 * std::log10(std::max(power, 1e-20)); };
+    const auto toDb = [&](double power) { return kOffsetDb + base::Decibels(power); };
     const auto meanAbove = [&](double gateDb) {
         double sum = 0;
         int count = 0;

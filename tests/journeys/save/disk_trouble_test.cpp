@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -9,6 +10,7 @@
 #include "data/language/language_utility.h"
 #include "data/player/data_manager.h"
 #include "data/save/off_line_data_manager.h"
+#include "playtest/look.h"
 #include "support/fixtures/play_test.h"
 #include "support/surroundings/full_disk.h"
 #include "ui/message/instance_message.h"
@@ -50,10 +52,9 @@ private:
 class ToastsHeard : public Component {
 public:
     void OnFrame() override {
-        const Ref<InstanceMessage> toast = InstanceMessage::Instance();
-        const bool isShown = toast && toast->_uiGroup->IsActive();
-        if (isShown && !_wasShown) texts.push_back(toast->_messageText->OriginalText());
-        _wasShown = isShown;
+        const std::optional<playtest::ShownToast> toast = playtest::CurrentToast();
+        if (toast && !_wasShown) texts.push_back(toast->text);
+        _wasShown = toast.has_value();
     }
     std::vector<std::string> texts;
 

@@ -40,6 +40,15 @@ protected:
         Player().PlayToTheEnd();
         StepUntilPopup("IngameResultUI");
     }
+    // Boxes 2 and 3 of FixBoxRewards, hit in a run that ends at once.
+    void EndAnEndlessRunWithTwoBoxes() {
+        StartRun(kSong);
+        SW::PlayDataManager::Ingame().InGameResult({.musicIndex = kSong,
+                                                    .score = 50,
+                                                    .getBonusBoxList = {2, 3},
+                                                    .gameMode = SW::Mode::Guitar::GameModeType::EndlessTileMode});
+        Mode().GameEnd();
+    }
     void FinishWithOneStar() {
         PickMode();
         LoseWithOneStar();
@@ -163,12 +172,7 @@ TEST_F(ResultScreen, BoxesAndThenTheLevelUpReachTheWalletWidgets) {
         // Below the maximum of level 3 before the gains, and not after them.
         player.Ap = SWUtility::PlayerLevelUtility::GetMaxAp(3) - 2;
     });
-    StartRun(kSong);
-    SW::PlayDataManager::Ingame().InGameResult({.musicIndex = kSong,
-                                                .score = 50,
-                                                .getBonusBoxList = {2, 3},
-                                                .gameMode = SW::Mode::Guitar::GameModeType::EndlessTileMode});
-    Mode().GameEnd();
+    EndAnEndlessRunWithTwoBoxes();
     const Wallet boxes{1, 20, 2};
     const Wallet levelTwo{SWUtility::PlayerLevelUtility::GetRewardAp(2),
                           SWUtility::PlayerLevelUtility::GetRewardCoin(2)};
@@ -219,12 +223,7 @@ TEST_F(ResultScreen, ThePopupsThatGiveNoAnswerLeaveTheGainsAsGranted) {
             Cleared(player);
             player.Exp = player.MaxExp() - 1;
         });
-        StartRun(kSong);
-        SW::PlayDataManager::Ingame().InGameResult({.musicIndex = kSong,
-                                                    .score = 50,
-                                                    .getBonusBoxList = {2, 3},
-                                                    .gameMode = SW::Mode::Guitar::GameModeType::EndlessTileMode});
-        Mode().GameEnd();
+        EndAnEndlessRunWithTwoBoxes();
         act();
         StepUntilButton(kFreeRuby);
         EXPECT_EQ(Saved().Level, 3);

@@ -12,9 +12,6 @@
 namespace onsets {
 namespace {
 
-// About 21 ms and 5 ms at 48 kHz. Half that window places some onsets up to 50 ms before the note.
-constexpr uint_t kWindow = 1024;
-constexpr uint_t kHop = 256;
 // Only for reading the detectors' own thresholds, which do not depend on it.
 constexpr uint_t kAnyRate = 48000;
 
@@ -50,6 +47,19 @@ OnsetDetector Make(Detector detector, uint_t sampleRate) {
     OnsetDetector made(new_aubio_onset(std::string(NameOf(detector)).c_str(), kWindow, kHop, sampleRate));
     if (!made) throw std::runtime_error("the onset library has no detector " + std::string(NameOf(detector)));
     return made;
+}
+
+using Whitening = std::unique_ptr<aubio_spectral_whitening_t, WhiteningDeleter>;
+
+// As the detector whitens; none for one that does not.
+Whitening MakeWhitening(Detector detector, uint_t sampleRate) {
+    if (aubio_onset_get_awhitening(Make(detector, sampleRate).get()) == 0) return nullptr;
+    Whitening whitening(new_aubio_spectral_whitening(kWindow, kHop, sampleRate));
+    if (detector == Detector::SpectralFlux) {
+        aubio_spectral_whitening_set_relax_time(whitening.get(), kFluxRelaxSeconds);
+        aubio_spectral_whitening_set_floor(whitening.get(), kFluxWhiteningFloor);
+    }
+    return whitening;
 }
 
 }  // namespace
@@ -104,27 +114,58 @@ Spectra::Spectra(std::span<const float> mono) {
     }
 }
 
+std::span<const float> Spectra::Magnitudes(std::size_t hop) const {
+    return std::span(_bins).subspan(hop * 2 * kBins, kBins);
+}
+
+std::span<const float> Spectra::Phases(std::size_t hop) const {
+    return std::span(_bins).subspan(hop * 2 * kBins + kBins, kBins);
+}
+
+// Whitening keeps the loudest of each bin, which falls by a thousandth over the relax time, and no lower than its
+// floor.
+std::vector<Memory> MemoriesOf(const Spectra& spectra, int sampleRate, Detector detector, std::size_t every) {
+    const Whitening whitening = MakeWhitening(detector, static_cast<uint_t>(sampleRate));
+    std::vector<Memory> memories;
+    if (!whitening) {
+        memories.resize((spectra.Hops() + every - 1) / every);
+        return memories;
+    }
+    const smpl_t floor = aubio_spectral_whitening_get_floor(whitening.get());
+    const double relaxSeconds = aubio_spectral_whitening_get_relax_time(whitening.get());
+    const auto decay = static_cast<smpl_t>(std::pow(0.001, kHop / static_cast<double>(sampleRate) / relaxSeconds));
+    Memory peaks(kBins, floor);
+    for (std::size_t hop = 0; hop < spectra.Hops(); ++hop) {
+        if (hop % every == 0) memories.push_back(hop == 0 ? Memory() : peaks);
+        const std::span<const float> magnitudes = spectra.Magnitudes(hop);
+        for (std::size_t bin = 0; bin < kBins; ++bin)
+            peaks[bin] = std::max(magnitudes[bin], std::max(decay * peaks[bin], floor));
+    }
+    return memories;
+}
+
 // As the onset library's own detector does with each hop, from the spectrum on.
-std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector, std::optional<double> threshold) {
+std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector, std::optional<double> threshold,
+                       const Memory* within) {
     const OnsetDetector settings = Make(detector, static_cast<uint_t>(sampleRate));
     const std::string name(NameOf(detector));
     const std::unique_ptr<aubio_specdesc_t, DescriptionDeleter> description(new_aubio_specdesc(name.c_str(), kWindow));
     const std::unique_ptr<aubio_peakpicker_t, PeakPickerDeleter> picker(new_aubio_peakpicker());
     aubio_peakpicker_set_threshold(
         picker.get(), threshold ? static_cast<smpl_t>(*threshold) : aubio_onset_get_threshold(settings.get()));
-    const std::unique_ptr<aubio_spectral_whitening_t, WhiteningDeleter> whitening(
-        new_aubio_spectral_whitening(kWindow, kHop, static_cast<uint_t>(sampleRate)));
-    if (detector == Detector::SpectralFlux) {
-        aubio_spectral_whitening_set_relax_time(whitening.get(), kFluxRelaxSeconds);
-        aubio_spectral_whitening_set_floor(whitening.get(), kFluxWhiteningFloor);
-    }
-    const bool whitens = aubio_onset_get_awhitening(settings.get()) != 0;
+    const Whitening whitening = MakeWhitening(detector, static_cast<uint_t>(sampleRate));
     const smpl_t compression = aubio_onset_get_compression(settings.get());
     const smpl_t silence = aubio_onset_get_silence(settings.get());
     const uint_t delay = aubio_onset_get_delay(settings.get());
     const uint_t minimumInterval = aubio_onset_get_minioi(settings.get());
 
     const std::unique_ptr<cvec_t, SpectrumDeleter> spectrum(new_cvec(kWindow));
+    if (whitening && within && !within->empty()) {
+        // Whitening a spectrum of the memory itself leaves the memory in it.
+        std::ranges::copy(*within, spectrum->norm);
+        aubio_spectral_whitening_do(whitening.get(), spectrum.get());
+    }
+    const std::size_t firstHop = within ? kStretchHeardFrom / kHop : 0;
     const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
     const std::unique_ptr<fvec_t, VectorDeleter> value(new_fvec(1));
     const std::unique_ptr<fvec_t, VectorDeleter> peak(new_fvec(1));
@@ -132,11 +173,14 @@ std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector
     uint_t totalFrames = 0;
     uint_t lastOnset = 0;
     for (std::size_t i = 0; i < spectra.Hops(); ++i) {
-        const float* bins = spectra._bins.data() + i * 2 * kBins;
-        std::copy_n(bins, kBins, spectrum->norm);
-        std::copy_n(bins + kBins, kBins, spectrum->phas);
-        std::ranges::copy(spectra._hops[i], hop->data);
-        if (whitens) aubio_spectral_whitening_do(whitening.get(), spectrum.get());
+        if (i < firstHop) {
+            totalFrames += kHop;
+            continue;
+        }
+        std::ranges::copy(spectra.Magnitudes(i), spectrum->norm);
+        std::ranges::copy(spectra.Phases(i), spectrum->phas);
+        std::ranges::copy(spectra.Samples(i), hop->data);
+        if (whitening) aubio_spectral_whitening_do(whitening.get(), spectrum.get());
         if (compression > 0) cvec_logmag(spectrum.get(), compression);
         aubio_specdesc_do(description.get(), spectrum.get(), value.get());
         aubio_peakpicker_do(picker.get(), value.get(), peak.get());
@@ -147,7 +191,7 @@ std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector
                 lastOnset = onset;
                 found = true;
             }
-        } else if (totalFrames <= delay && aubio_silence_detection(hop.get(), silence) == 0 &&
+        } else if (!within && totalFrames <= delay && aubio_silence_detection(hop.get(), silence) == 0 &&
                    (totalFrames == 0 || lastOnset + minimumInterval < totalFrames)) {
             // A recording that starts loud starts with an onset.
             lastOnset = totalFrames + delay;

@@ -10,6 +10,10 @@
 
 namespace onsets {
 
+// The detectors take the spectrum of kWindow samples every kHop samples: about 21 ms and 5 ms at 48 kHz.
+inline constexpr unsigned kWindow = 1024;
+inline constexpr unsigned kHop = 256;
+
 // An onset this near a tap, before or after it, is the tap heard.
 inline constexpr double kReachSeconds = 0.05;
 
@@ -27,6 +31,7 @@ double DefaultThreshold(Detector detector);
 // stand out more.
 std::vector<long> Find(std::span<const float> mono, int sampleRate, Detector detector,
                        std::optional<double> threshold = std::nullopt);
+
 // The spectrum of a recording at each hop, as the detectors take it. Found once, it serves every detector: Find on it
 // hears what Find on the recording does, without taking the spectrum again.
 class Spectra {
@@ -35,17 +40,31 @@ public:
     explicit Spectra(std::span<const float> mono);
 
     std::size_t Hops() const { return _hops.size(); }
+    std::span<const float> Samples(std::size_t hop) const { return _hops[hop]; }
+    std::span<const float> Magnitudes(std::size_t hop) const;
+    std::span<const float> Phases(std::size_t hop) const;
 
 private:
-    friend std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector,
-                                  std::optional<double> threshold);
     std::vector<std::span<const float>> _hops;
     // Each hop's magnitudes, then its phases.
     std::vector<float> _bins;
 };
 
+// What a detector that whitens the spectrum remembers of the hops it has heard: the loudest each bin has been, falling
+// slowly, which it divides that bin by. Empty for a detector that does not whiten, and before the first hop.
+using Memory = std::vector<float>;
+
+// The detector's memory before each hop of `spectra` whose place is a multiple of `every`.
+std::vector<Memory> MemoriesOf(const Spectra& spectra, int sampleRate, Detector detector, std::size_t every);
+
+// A stretch of a longer recording is heard from this many samples in, its first hop whose window lies wholly inside it:
+// the sudden start of the stretch is no sound of the recording.
+inline constexpr unsigned kStretchHeardFrom = kWindow - kHop;
+
+// With `within`, the spectra are of a stretch of a longer recording, which is heard as it is within the whole: from
+// kStretchHeardFrom, with the detector's memory of the recording before that.
 std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector,
-                       std::optional<double> threshold = std::nullopt);
+                       std::optional<double> threshold = std::nullopt, const Memory* within = nullptr);
 
 // Indices of the taps, given as samples, with no onset within kReachSeconds. `onsets` is in order.
 std::vector<std::size_t> Unheard(std::span<const long> taps, std::span<const long> onsets, int sampleRate);

@@ -21,7 +21,7 @@ constexpr double kRaiseDb = 1;
 constexpr double kOverMelodyDb = 6;
 constexpr double kLongestAboveSeconds = 0.3;
 // A fill note heard no other way may stand above it for longer, as long as the song's fill notes together do so for no
-// longer than this.
+// longer than this, or than they do at their balance where that is longer already.
 constexpr double kSongAboveSeconds = 1.2;
 constexpr int kStepTicks = 20;
 constexpr int kOctave = 12;
@@ -71,7 +71,7 @@ bool Overlaps(const Score& score, const Note& note, int pitch) {
     return false;
 }
 
-// A fill note against the melody over the time that it rings.
+// A fill note against the melody over the time that it sounds, let go at its written end.
 class Balance {
 public:
     Balance(const Score& score, const Timeline& timeline, SampleLevels& levels)
@@ -83,7 +83,7 @@ public:
         const double written = VolumeOf(note.velocity);
         double volume = written;
         ForEachMelodyTick(note, [&](int tick, double melody) {
-            const double unit = _levels.Power(note.pitch, kLoudestVelocity, Since(note, tick));
+            const double unit = _levels.Power(note.pitch, kLoudestVelocity, Since(note, tick), EndOf(note));
             volume = std::min(volume, VolumeOf(kLoudestVelocity) * std::sqrt(melody / std::max(unit, 1e-20)));
         });
         if (volume >= written) return note.velocity;
@@ -94,7 +94,8 @@ public:
     double SecondsAbove(const Note& note, int velocity) const {
         double seconds = 0;
         ForEachMelodyTick(note, [&](int tick, double melody) {
-            if (_levels.Power(note.pitch, velocity, Since(note, tick)) > melody) seconds += StepSeconds(tick);
+            if (_levels.Power(note.pitch, velocity, Since(note, tick), EndOf(note)) > melody)
+                seconds += StepSeconds(tick);
         });
         return seconds;
     }
@@ -120,8 +121,12 @@ public:
 private:
     double Since(const Note& note, int tick) const { return _timeline.Seconds(tick) - _timeline.Seconds(note.start); }
     double StepSeconds(int tick) const { return _timeline.Seconds(tick + kStepTicks) - _timeline.Seconds(tick); }
+    // As the game lets the note go at its written end.
+    platform::NoteEnd EndOf(const Note& note) const {
+        return _levels.EndAfter((note.end - note.start) * _timeline.SecondsPerTickAt(note.start));
+    }
     double PowerOf(const Note& note, int tick) const {
-        return _levels.Power(note.pitch, note.velocity, Since(note, tick));
+        return _levels.Power(note.pitch, note.velocity, Since(note, tick), EndOf(note));
     }
 
     // Calls `visit(tick, power)` at each step while the note rings and a melody note is written to sound, with that
@@ -129,7 +134,7 @@ private:
     template <class Visit>
     void ForEachMelodyTick(const Note& note, Visit visit) const {
         const double over = base::PowerOfDecibels(kOverMelodyDb);
-        const int until = _timeline.TickAfter(note.start, _levels.Seconds(note.pitch, note.velocity));
+        const int until = _timeline.TickAfter(note.start, _levels.Seconds(note.pitch, note.velocity, EndOf(note)));
         for (int tick = note.start; tick < until; tick += kStepTicks) {
             if (const Note* sung = SungAt(_score, tick)) visit(tick, over * PowerOf(*sung, tick));
         }
@@ -150,6 +155,7 @@ public:
     // Each fill note at the arrangement's own balance, softer only to keep the melody on top.
     void VoiceAtBalance() {
         for (Fill& fill : _fills) NoteOf(fill).velocity = fill.firstVelocity = _balance.AtBalance(NoteOf(fill));
+        _songAllowance = std::max(kSongAboveSeconds, _balance.SongSecondsAbove(_fills));
     }
 
     // Those not heard, all together a decibel at a time, each as long as it stands above the melody only briefly.
@@ -215,7 +221,7 @@ private:
         if (fill.octave) _score.accompaniment[*fill.octave].velocity = velocity;
     }
 
-    bool OverSongsAllowance() const { return _balance.SongSecondsAbove(_fills) > kSongAboveSeconds; }
+    bool OverSongsAllowance() const { return _balance.SongSecondsAbove(_fills) > _songAllowance; }
 
     // The starts of the fill notes, in order.
     std::vector<int> AllTicks() {
@@ -262,6 +268,7 @@ private:
     Balance _balance;
     Listener& _listener;
     std::vector<Fill> _fills;
+    double _songAllowance = kSongAboveSeconds;
 };
 
 }  // namespace
@@ -270,8 +277,11 @@ void AccentAccompanimentTaps(Score& score, const std::vector<Row>& rows, const T
                              Listener& listener) {
     Voicing voicing(score, rows, timeline, levels, listener);
     voicing.VoiceAtBalance();
+    listener.Remember(score);
     voicing.RaiseTogether();
+    listener.Remember(score);
     voicing.DoubleWithOctaves();
+    listener.Remember(score);
     voicing.RaiseEachAlone();
 }
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "base/files.h"
-#include "frame/sound_ids/instrument_release.h"
 #include "onsets/onsets.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_file.h"
@@ -41,6 +40,10 @@ constexpr long kHeardAfterSamples = kMixRate / 4;
 constexpr long kFoundWithinSamples = kMixRate / 20;
 // Silence before the song, as in play, so that its first note is heard coming in.
 constexpr long kLeadInSamples = kMixRate / 2;
+// The levels of each side of a 16-bit sample.
+constexpr float kPcmLevels = 32767;
+// What the detectors remember of the song is kept every this many of their hops, about 43 ms.
+constexpr std::size_t kMemoryEveryHops = 8;
 
 // The four-point cubic spline through the samples about `at`, as the game's mixer resamples.
 double Resample(const std::vector<std::int16_t>& samples, double at) {
@@ -69,13 +72,6 @@ long StartInPlay(const Timeline& timeline, const std::vector<int>& rowStarts, in
     return std::lround(frames * frame) + phase;
 }
 
-float ReleaseIn(const std::filesystem::path& folder) {
-    const auto text = base::ReadFile(folder / SW::kReleaseFileName);
-    const auto release = text ? SW::ReadRelease(*text) : std::nullopt;
-    if (!release) throw std::runtime_error("no release in " + folder.string());
-    return static_cast<float>(*release);
-}
-
 Listener::Listener(std::filesystem::path folder, const Timeline& timeline, std::vector<int> rowStarts)
     : _folder(std::move(folder)), _timeline(timeline), _rowStarts(std::move(rowStarts)), _release(ReleaseIn(_folder)) {
     std::ranges::sort(_rowStarts);
@@ -100,17 +96,7 @@ const std::vector<float>& Listener::GainOf(const platform::NoteEnd& end, long le
     return gain;
 }
 
-void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, long phase, std::set<int>& unheard) {
-    const auto at = [&](int tick) {
-        return kLeadInSamples + StartInPlay(_timeline, _rowStarts, tick, kMixRate, phase);
-    };
-    // Each note where it starts in the mix, and where it is let go.
-    struct Placed {
-        long start;
-        const Note* note;
-        platform::NoteEnd end;
-        long length;
-    };
+std::vector<Listener::Placed> Listener::Place(const Score& score, long phase) {
     std::vector<Placed> notes;
     for (const std::vector<Note>* voice : {&score.melody, &score.accompaniment}) {
         for (const Note& note : *voice) {
@@ -119,11 +105,56 @@ void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, lo
             const auto length =
                 std::min(static_cast<long>(SampleOf(note.pitch, note.velocity).size()),
                          static_cast<long>(std::ceil((end.letGoSeconds + end.releaseSeconds) * kMixRate)));
-            notes.push_back({at(note.start), &note, end, length});
+            notes.push_back({StartOf(note.start, phase), &note, end, length});
         }
     }
+    return notes;
+}
+
+long Listener::StartOf(int tick, long phase) const {
+    return kLeadInSamples + StartInPlay(_timeline, _rowStarts, tick, kMixRate, phase);
+}
+
+std::vector<float> Listener::Mix(const std::vector<Placed>& notes, long from, long to) {
+    std::vector<float> mix(static_cast<std::size_t>(to - from));
+    for (const auto& [start, note, end, length] : notes) {
+        if (start >= to) continue;
+        const std::vector<float>& sample = SampleOf(note->pitch, note->velocity);
+        const std::vector<float>& gain = GainOf(end, length);
+        const float volume = GuitarConverter::GetVelocityToVolume(note->velocity);
+        for (long i = std::max(start, from); i < std::min(start + length, to); ++i) {
+            const auto since = static_cast<std::size_t>(i - start);
+            mix[i - from] += sample[since] * volume * gain[since];
+        }
+    }
+    // As the game records it, in 16 bits: a detector that whitens hears the quietest bins against their own loudest,
+    // which there is the rounding.
+    for (float& value : mix) value = std::round(std::clamp(value, -1.0F, 1.0F) * kPcmLevels) / kPcmLevels;
+    return mix;
+}
+
+void Listener::Remember(const Score& score) {
+    const std::vector<Placed> notes = Place(score, 0);
+    long to = 0;
+    for (const Placed& placed : notes) to = std::max(to, placed.start + placed.length);
+    const std::vector<float> mix = Mix(notes, 0, to);
+    const onsets::Spectra spectra(mix);
+    for (std::size_t d = 0; d < onsets::kDetectors.size(); ++d)
+        _memories[d] = onsets::MemoriesOf(spectra, kMixRate, onsets::kDetectors[d], kMemoryEveryHops);
+    ++_remembered;
+}
+
+const onsets::Memory& Listener::MemoryBefore(std::size_t detector, long sample) const {
+    static const onsets::Memory kNone;
+    const std::vector<onsets::Memory>& memories = _memories[detector];
+    const auto place = static_cast<std::size_t>(sample / onsets::kHop / kMemoryEveryHops);
+    return place < memories.size() ? memories[place] : memories.empty() ? kNone : memories.back();
+}
+
+void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, long phase, std::set<int>& unheard) {
+    const std::vector<Placed> notes = Place(score, phase);
     std::vector<long> taps;
-    for (const int tick : ticks) taps.push_back(at(tick));
+    for (const int tick : ticks) taps.push_back(StartOf(tick, phase));
     for (std::size_t first = 0, last = 0; first < taps.size(); first = last) {
         // Taps near each other are heard in one stretch of the mix.
         for (last = first + 1; last < taps.size() && taps[last] - taps[last - 1] < 2 * kHeardBeforeSamples;) ++last;
@@ -134,8 +165,9 @@ void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, lo
         if (!undecided()) continue;
         const long from = std::max(0L, taps[first] - kHeardBeforeSamples);
         const long to = taps[last - 1] + kHeardAfterSamples;
-        // The stretch is known by the notes that sound in it, in the order they are mixed.
-        Stretch stretch{from, to, {}};
+        // The stretch is known by the notes that sound in it, in the order they are mixed, and by what the detectors
+        // remember of the song before it.
+        Stretch stretch{from, to, _remembered, {}};
         for (const Placed& placed : notes) {
             if (placed.start < to && placed.start + placed.length > from) {
                 stretch.notes.push_back(
@@ -143,33 +175,22 @@ void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, lo
             }
         }
         auto& onsetsOf = _heard[std::move(stretch)];
-        std::vector<float> mix;
-        const auto mixed = [&]() -> const std::vector<float>& {
-            if (!mix.empty()) return mix;
-            mix.resize(static_cast<std::size_t>(to - from));
-            for (const auto& [start, note, end, length] : notes) {
-                if (start >= to) continue;
-                const std::vector<float>& sample = SampleOf(note->pitch, note->velocity);
-                const std::vector<float>& gain = GainOf(end, length);
-                const float volume = GuitarConverter::GetVelocityToVolume(note->velocity);
-                for (long i = std::max(start, from); i < std::min(start + length, to); ++i) {
-                    const auto since = static_cast<std::size_t>(i - start);
-                    mix[i - from] += sample[since] * volume * gain[since];
-                }
-            }
-            return mix;
-        };
         std::vector<long> heard(taps.begin() + static_cast<long>(first), taps.begin() + static_cast<long>(last));
         for (long& tap : heard) tap -= from;
         const auto heardUntil = static_cast<std::size_t>(
             std::min(to - from, heard.back() + std::lround(onsets::kReachSeconds * kMixRate) + kFoundWithinSamples));
+        std::vector<float> mix;
         std::optional<onsets::Spectra> spectra;
         // A tap missed by one detector is not heard, so the costlier ones listen only while some tap is still in doubt.
         for (std::size_t d = 0; d < onsets::kDetectors.size() && undecided(); ++d) {
             const onsets::Detector detector = onsets::kDetectors[d];
             if (!onsetsOf[d]) {
-                if (!spectra) spectra.emplace(std::span(mixed()).first(heardUntil));
-                onsetsOf[d] = onsets::Find(*spectra, kMixRate, detector, kClearly * onsets::DefaultThreshold(detector));
+                if (!spectra) {
+                    mix = Mix(notes, from, to);
+                    spectra.emplace(std::span(mix).first(heardUntil));
+                }
+                onsetsOf[d] = onsets::Find(*spectra, kMixRate, detector, kClearly * onsets::DefaultThreshold(detector),
+                                           &MemoryBefore(d, from + onsets::kStretchHeardFrom));
             }
             for (const std::size_t i : onsets::Unheard(heard, *onsetsOf[d], kMixRate)) unheard.insert(ticks[first + i]);
         }

@@ -34,7 +34,25 @@ public:
     // The same with the frames at one place only: eight times quicker, for a first search that Unheard then confirms.
     std::vector<int> RoughlyUnheard(const Score& score, const std::vector<int>& ticks);
 
+    // Hears the whole score once: the detectors that remember how loud the song has been hear each tap after this as
+    // they would in the whole song as it is now. Before, they hear each from the 2 s before it alone.
+    void Remember(const Score& score);
+
 private:
+    // A note where it starts in the mix, and where it is let go and has died away.
+    struct Placed {
+        long start;
+        const Note* note;
+        platform::NoteEnd end;
+        long length;
+    };
+    std::vector<Placed> Place(const Score& score, long phase);
+    // Where the game starts the note at `tick` in the mix, with its frames `phase` samples into their grid.
+    long StartOf(int tick, long phase) const;
+    // Of the samples from `from` to `to`.
+    std::vector<float> Mix(const std::vector<Placed>& notes, long from, long to);
+    const onsets::Memory& MemoryBefore(std::size_t detector, long sample) const;
+
     // At the mix's rate.
     const std::vector<float>& SampleOf(int pitch, int velocity);
     // A note's gain at each sample of the mix, up to `length` at least. The release is the instrument's, the same for
@@ -49,6 +67,8 @@ private:
     struct Stretch {
         long from = 0;
         long to = 0;
+        // How many times the song was remembered before it was heard.
+        int remembered = 0;
         std::vector<std::tuple<long, int, int, float>> notes;
         auto operator<=>(const Stretch&) const = default;
     };
@@ -60,7 +80,10 @@ private:
     std::map<std::filesystem::path, std::vector<float>> _samples;
     // By when a note is let go.
     std::map<float, std::vector<float>> _gains;
-    // What each detector, by its place in onsets::kDetectors, found in a stretch already heard.
+    // Each detector's memory of the song, by its place in onsets::kDetectors.
+    std::array<std::vector<onsets::Memory>, onsets::kDetectors.size()> _memories;
+    int _remembered = 0;
+    // What each detector found in a stretch already heard.
     std::map<Stretch, std::array<std::optional<std::vector<long>>, onsets::kDetectors.size()>> _heard;
 };
 

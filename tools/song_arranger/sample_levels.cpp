@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/files.h"
+#include "frame/sound_ids/instrument_release.h"
 #include "frame/sound_ids/instrument_samples.h"
 #include "platform/audio/sound_file.h"
 #include "play/midi/converter/guitar_converter.h"
@@ -22,6 +24,13 @@ std::filesystem::path SampleFile(const std::filesystem::path& folder, int pitch,
     return folder / (SW::SampleFileName(*sample) + ".wav");
 }
 
+float ReleaseIn(const std::filesystem::path& folder) {
+    const auto text = base::ReadFile(folder / SW::kReleaseFileName);
+    const auto release = text ? SW::ReadRelease(*text) : std::nullopt;
+    if (!release) throw std::runtime_error("no release in " + folder.string());
+    return static_cast<float>(*release);
+}
+
 const SampleLevels::Energy& SampleLevels::EnergyOf(int pitch, int velocity) {
     const SW::FXSound sound = GuitarConverter::GetFXSound(pitch, velocity);
     if (const auto found = _energies.find(sound); found != _energies.end()) return found->second;
@@ -38,19 +47,20 @@ const SampleLevels::Energy& SampleLevels::EnergyOf(int pitch, int velocity) {
     return _energies.emplace(sound, std::move(energy)).first->second;
 }
 
-double SampleLevels::Power(int pitch, int velocity, double seconds) {
+double SampleLevels::Power(int pitch, int velocity, double seconds, const platform::NoteEnd& end) {
     const auto& [sums, rate] = EnergyOf(pitch, velocity);
     const auto at = [&](double time) {
         return std::min<std::size_t>(sums.size() - 1, static_cast<std::size_t>(std::max(time, 0.0) * rate));
     };
     const double power = (sums[at(seconds + kWindowSeconds)] - sums[at(seconds)]) / (kWindowSeconds * rate);
-    const double volume = GuitarConverter::GetVelocityToVolume(velocity);
-    return power * volume * volume;
+    const double gain = GuitarConverter::GetVelocityToVolume(velocity) * end.Gain(seconds + kWindowSeconds / 2);
+    return power * gain * gain;
 }
 
-double SampleLevels::Seconds(int pitch, int velocity) {
+double SampleLevels::Seconds(int pitch, int velocity, const platform::NoteEnd& end) {
     const Energy& energy = EnergyOf(pitch, velocity);
-    return static_cast<double>(energy.sums.size() - 1) / energy.rate;
+    return std::min(static_cast<double>(energy.sums.size() - 1) / energy.rate,
+                    static_cast<double>(end.letGoSeconds) + end.releaseSeconds);
 }
 
 }  // namespace songs

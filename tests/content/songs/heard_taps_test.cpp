@@ -12,11 +12,9 @@
 
 namespace {
 
-// Of all the songs' taps together, and of the fill taps, which no melody note starts, for each detector: what the songs
-// reach today. The fill taps that high-frequency content and complex domain miss are mostly in the slow guitar songs,
-// where a fill note at its softest already stands over a held melody note that has faded.
-constexpr double kHeardShare = 0.985;
-constexpr double kFillsHeardShare = 0.91;
+// Of all the songs' taps together, and of the fill taps, which no melody note starts, for each detector.
+constexpr double kHeardShare = 0.995;
+constexpr double kFillsHeardShare = 0.98;
 
 std::vector<int> Counts(const std::string& cell) {
     static const std::regex kNumber("[0-9]+");

@@ -60,4 +60,36 @@ TEST(Onsets, TheSpectraOfARecordingServeEveryDetectorAsTheRecordingDoes) {
     }
 }
 
+TEST(Onsets, AStretchOfARecordingIsHeardAsWithinTheWholeFromTheDetectorsMemoryOfWhatCameBefore) {
+    // Loud plucks, then soft ones, which a detector that whitens hears against its memory of the loud, all over a hum
+    // that the stretch starts in the middle of.
+    std::vector<float> mono = Plucks({0.1, 0.4, 0.7, 1.2, 1.5, 1.8});
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        if (i >= kRate) mono[i] *= 0.1F;
+        mono[i] += static_cast<float>(0.02 * std::sin(2 * std::numbers::pi * 110 * static_cast<double>(i) / kRate));
+    }
+    const std::size_t from = kRate / onsets::kHop * onsets::kHop;
+    // The onsets from `from` on, once the detector has found its feet.
+    const auto inStretch = [&](std::vector<long> onsets, std::size_t offset) {
+        for (long& onset : onsets) onset += static_cast<long>(offset);
+        std::erase_if(onsets, [&](long onset) { return onset < static_cast<long>(from) + kRate / 4; });
+        return onsets;
+    };
+    const onsets::Spectra whole(mono);
+    const onsets::Spectra stretch(std::span(mono).subspan(from));
+    bool aloneDiffers = false;
+    for (const onsets::Detector detector : onsets::kDetectors) {
+        SCOPED_TRACE(onsets::NameOf(detector));
+        const onsets::Memory memory =
+            onsets::MemoriesOf(whole, kRate, detector, 1).at((from + onsets::kStretchHeardFrom) / onsets::kHop);
+        const std::vector<long> heard = inStretch(onsets::Find(whole, kRate, detector), 0);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_THAT(inStretch(onsets::Find(stretch, kRate, detector, std::nullopt, &memory), from),
+                    testing::ElementsAreArray(heard));
+        aloneDiffers |= inStretch(onsets::Find(stretch, kRate, detector), from) != heard;
+    }
+    // Heard alone, the stretch is heard otherwise.
+    EXPECT_TRUE(aloneDiffers);
+}
+
 }  // namespace

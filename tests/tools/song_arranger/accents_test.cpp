@@ -103,20 +103,23 @@ TEST(AccentAccompanimentTaps, NoOctaveIsAddedOverANoteOfThatPitchThatStillSounds
 TEST(AccentAccompanimentTaps, AFillNoteSpeaksAtItsWrittenBalanceOrSofterUnderAFadedMelodyNote) {
     struct Case {
         Note fill;
-        int velocity;
+        int softest;
+        int loudest;
     };
     const Case cases[] = {
         // Once the held G6 has ended, nothing of the tune stands against it.
-        {{2400, 2640, 64, kHarmonyVelocity}, kHarmonyVelocity},
-        // The bass as written would stand far over the held G6 1.2 s after it was struck.
-        {{2160, 2400, 45, kBassVelocity}, songs::VelocityFor(0.15)},
+        {{2400, 2640, 64, kHarmonyVelocity}, kHarmonyVelocity, kHarmonyVelocity},
+        // The bass as written would stand far over the held G6 1.2 s after it was struck: it starts from 0.15 and is
+        // raised only as far as it takes to be heard.
+        {{2160, 2400, 45, kBassVelocity}, songs::VelocityFor(0.15), kBassVelocity - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fill.start);
         RunUpToAHeldNote song(c.fill);
         const std::vector<Note> fill = song.VoicedFill();
         ASSERT_EQ(fill.size(), 1u);
-        EXPECT_EQ(fill[0].velocity, c.velocity);
+        EXPECT_GE(fill[0].velocity, c.softest);
+        EXPECT_LE(fill[0].velocity, c.loudest);
         EXPECT_TRUE(song.Heard());
     }
 }

@@ -19,9 +19,9 @@ protected:
 };
 
 // Seconds of melody time. A fill note voiced no softer than 0.15 stands over a held melody note that has faded by more
-// than 22 dB, as in the slow guitar songs; fill notes at 0.9 give far more.
+// than 22 dB, as in the slow guitar songs, Amazing Grace above all; fill notes at 0.9 give far more.
 constexpr double kSongUnderFill = 2.5;
-constexpr double kAllUnderFill = 9.5;
+constexpr double kAllUnderFill = 7;
 constexpr double kAllUnderAccompaniment = 132.8;
 
 // Of melody time: where two notes within 12 dB of the loudest are a semitone apart, the harmony blurs. A note let go

@@ -237,7 +237,8 @@ private:
 
     // The fill note, with its octave if it has one, at the softest of the velocities a decibel apart from where it
     // stands up that brings it out, as long as the song allows. The rungs that the song allows lie below the first that
-    // it does not, and a note heard at one rung is heard at the louder ones, so the rung is searched for by halves.
+    // it does not, and a note heard at one rung is heard at the louder ones, so the rung is searched for by halves with
+    // the frames at one place, and then confirmed wherever they fall, a rung higher at a time.
     bool RaiseUntilHeard(const Fill& fill) {
         std::vector<int> rungs;
         for (int velocity = NoteOf(fill).velocity;; velocity = LouderBy(velocity, kRaiseDb)) {
@@ -246,22 +247,25 @@ private:
             rungs.push_back(velocity);
             if (velocity >= kLoudestVelocity) break;
         }
-        const auto heardAt = [&](int velocity) {
+        const auto roughlyHeardAt = [&](int velocity) {
             SetVelocity(fill, velocity);
-            return _listener.Unheard(_score, {NoteOf(fill).start}).empty();
+            return _listener.RoughlyUnheard(_score, {NoteOf(fill).start}).empty();
         };
-        if (rungs.empty() || !heardAt(rungs.back())) return false;
+        if (rungs.empty() || !roughlyHeardAt(rungs.back())) return false;
         std::size_t softest = 0;
         for (std::size_t loudest = rungs.size() - 1; softest < loudest;) {
             const std::size_t middle = (softest + loudest) / 2;
-            if (heardAt(rungs[middle])) {
+            if (roughlyHeardAt(rungs[middle])) {
                 loudest = middle;
             } else {
                 softest = middle + 1;
             }
         }
-        SetVelocity(fill, rungs[softest]);
-        return true;
+        for (; softest < rungs.size(); ++softest) {
+            SetVelocity(fill, rungs[softest]);
+            if (_listener.Unheard(_score, {NoteOf(fill).start}).empty()) return true;
+        }
+        return false;
     }
 
     Score& _score;

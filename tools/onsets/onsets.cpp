@@ -42,6 +42,9 @@ constexpr uint_t kBins = kWindow / 2 + 1;
 // The spectral flux detector whitens with a shorter memory and a higher floor than the others.
 constexpr smpl_t kFluxRelaxSeconds = 100;
 constexpr smpl_t kFluxWhiteningFloor = 1;
+// More hops than a detector remembers but for its whitening: its description of the spectrum remembers two, and its
+// peak picker the values of seven and the peaks of three after them.
+constexpr std::size_t kSettleHops = 16;
 
 OnsetDetector Make(Detector detector, uint_t sampleRate) {
     OnsetDetector made(new_aubio_onset(std::string(NameOf(detector)).c_str(), kWindow, kHop, sampleRate));
@@ -102,13 +105,28 @@ std::vector<long> Find(std::span<const float> mono, int sampleRate, Detector det
 }
 
 Spectra::Spectra(std::span<const float> mono) {
+    Take(mono, 0);
+}
+
+Spectra::Spectra(std::span<const float> mono, const Spectra& before, std::size_t sameHops) {
+    // The phase vocoder remembers the window's samples before the hop, so it takes the hops of that window again first.
+    const std::size_t first = std::min({sameHops, before.Hops(), HopsWithin(mono.size())});
+    const std::size_t kept = first < kWindow / kHop - 1 ? 0 : first;
+    _bins.assign(before._bins.begin(), before._bins.begin() + static_cast<long>(kept * 2 * kBins));
+    Take(mono, kept);
+}
+
+void Spectra::Take(std::span<const float> mono, std::size_t first) {
     const std::unique_ptr<aubio_pvoc_t, PhaseVocoderDeleter> vocoder(new_aubio_pvoc(kWindow, kHop));
     const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
     const std::unique_ptr<cvec_t, SpectrumDeleter> spectrum(new_cvec(kWindow));
-    for (std::size_t at = 0; at + kHop <= mono.size(); at += kHop) {
-        _hops.push_back(mono.subspan(at, kHop));
-        std::copy_n(mono.begin() + static_cast<long>(at), kHop, hop->data);
+    const std::size_t hops = HopsWithin(mono.size());
+    _bins.reserve(hops * 2 * kBins);
+    for (std::size_t i = 0; i < hops; ++i) _hops.push_back(mono.subspan(i * kHop, kHop));
+    for (std::size_t i = first > 0 ? first + 1 - kWindow / kHop : 0; i < hops; ++i) {
+        std::ranges::copy(_hops[i], hop->data);
         aubio_pvoc_do(vocoder.get(), hop.get(), spectrum.get());
+        if (i < first) continue;
         _bins.insert(_bins.end(), spectrum->norm, spectrum->norm + kBins);
         _bins.insert(_bins.end(), spectrum->phas, spectrum->phas + kBins);
     }
@@ -144,9 +162,14 @@ std::vector<Memory> MemoriesOf(const Spectra& spectra, int sampleRate, Detector 
     return memories;
 }
 
-// As the onset library's own detector does with each hop, from the spectrum on.
 std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector, std::optional<double> threshold,
                        const Memory* within) {
+    return Hear(spectra, sampleRate, detector, threshold, within).onsets;
+}
+
+// As the onset library's own detector does with each hop, from the spectrum on.
+Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::optional<double> threshold,
+             const Memory* within, const Hearing* before, std::size_t sameHops) {
     const OnsetDetector settings = Make(detector, static_cast<uint_t>(sampleRate));
     const std::string name(NameOf(detector));
     const std::unique_ptr<aubio_specdesc_t, DescriptionDeleter> description(new_aubio_specdesc(name.c_str(), kWindow));
@@ -166,18 +189,33 @@ std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector
         aubio_spectral_whitening_do(whitening.get(), spectrum.get());
     }
     const std::size_t firstHop = within ? kStretchHeardFrom / kHop : 0;
+    // Hops from `heardFrom` on are heard anew, by a detector that has heard the kSettleHops before them, which is all
+    // that it remembers but for the whitening's memory; that is kept from every hop.
+    Hearing hearing;
+    std::size_t heardFrom = firstHop;
+    uint_t lastOnsetBefore = 0;
+    if (before && sameHops >= firstHop + kSettleHops) {
+        heardFrom = std::min(sameHops, spectra.Hops());
+        for (std::size_t i = 0; i < before->onsets.size() && before->foundAtHop[i] < heardFrom; ++i) {
+            hearing.onsets.push_back(before->onsets[i]);
+            hearing.foundAtHop.push_back(before->foundAtHop[i]);
+            lastOnsetBefore = static_cast<uint_t>(before->onsets[i]) + delay;
+        }
+    }
+    const std::size_t settleFrom = heardFrom - std::min(heardFrom - firstHop, kSettleHops);
+
     const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
     const std::unique_ptr<fvec_t, VectorDeleter> value(new_fvec(1));
     const std::unique_ptr<fvec_t, VectorDeleter> peak(new_fvec(1));
-    std::vector<long> onsets;
-    uint_t totalFrames = 0;
     uint_t lastOnset = 0;
-    for (std::size_t i = 0; i < spectra.Hops(); ++i) {
-        if (i < firstHop) {
-            totalFrames += kHop;
+    for (std::size_t i = firstHop; i < spectra.Hops(); ++i) {
+        std::ranges::copy(spectra.Magnitudes(i), spectrum->norm);
+        if (i < settleFrom) {
+            if (whitening) aubio_spectral_whitening_do(whitening.get(), spectrum.get());
             continue;
         }
-        std::ranges::copy(spectra.Magnitudes(i), spectrum->norm);
+        if (i == heardFrom) lastOnset = lastOnsetBefore;
+        const auto totalFrames = static_cast<uint_t>(i * kHop);
         std::ranges::copy(spectra.Phases(i), spectrum->phas);
         std::ranges::copy(spectra.Samples(i), hop->data);
         if (whitening) aubio_spectral_whitening_do(whitening.get(), spectrum.get());
@@ -197,10 +235,12 @@ std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector
             lastOnset = totalFrames + delay;
             found = delay / kHop != 0;
         }
-        totalFrames += kHop;
-        if (found) onsets.push_back(static_cast<long>(lastOnset - delay));
+        if (found && i >= heardFrom) {
+            hearing.onsets.push_back(static_cast<long>(lastOnset - delay));
+            hearing.foundAtHop.push_back(i);
+        }
     }
-    return onsets;
+    return hearing;
 }
 
 std::vector<std::size_t> Unheard(std::span<const long> taps, std::span<const long> onsets, int sampleRate) {

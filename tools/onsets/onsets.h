@@ -38,6 +38,8 @@ class Spectra {
 public:
     // `mono` must outlive the spectra.
     explicit Spectra(std::span<const float> mono);
+    // The spectra of `mono`, whose first `sameHops` hops are those of `before`: only the hops after them are taken.
+    Spectra(std::span<const float> mono, const Spectra& before, std::size_t sameHops);
 
     std::size_t Hops() const { return _hops.size(); }
     std::span<const float> Samples(std::size_t hop) const { return _hops[hop]; }
@@ -45,6 +47,9 @@ public:
     std::span<const float> Phases(std::size_t hop) const;
 
 private:
+    // Takes the spectrum of each hop from `first` on.
+    void Take(std::span<const float> mono, std::size_t first);
+
     std::vector<std::span<const float>> _hops;
     // Each hop's magnitudes, then its phases.
     std::vector<float> _bins;
@@ -65,6 +70,23 @@ inline constexpr unsigned kStretchHeardFrom = kWindow - kHop;
 // kStretchHeardFrom, with the detector's memory of the recording before that.
 std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector,
                        std::optional<double> threshold = std::nullopt, const Memory* within = nullptr);
+
+// The hops whose windows lie wholly in the first `samples` samples of a recording.
+constexpr std::size_t HopsWithin(std::size_t samples) {
+    return samples / kHop;
+}
+
+// The onsets that Find finds, and the hop at which it found each.
+struct Hearing {
+    std::vector<long> onsets;
+    std::vector<std::size_t> foundAtHop;
+};
+
+// As Find. With `before`, what the detector heard at the same threshold and memory in spectra whose first `sameHops`
+// hops are these spectra's: the detector hears only from a little before the hops that changed, and hears what it
+// would in the whole.
+Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::optional<double> threshold,
+             const Memory* within, const Hearing* before = nullptr, std::size_t sameHops = 0);
 
 // Indices of the taps, given as samples, with no onset within kReachSeconds. `onsets` is in order.
 std::vector<std::size_t> Unheard(std::span<const long> taps, std::span<const long> onsets, int sampleRate);

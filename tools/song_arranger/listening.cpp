@@ -1,7 +1,9 @@
 #include "song_arranger/listening.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -179,6 +181,10 @@ void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, lo
         for (long& tap : heard) tap -= from;
         const auto heardUntil = static_cast<std::size_t>(
             std::min(to - from, heard.back() + std::lround(onsets::kReachSeconds * kMixRate) + kFoundWithinSamples));
+        // Only a stretch of one tap is kept to be heard again.
+        Kept& kept = _kept[phase];
+        const bool keep = last == first + 1;
+        const bool again = keep && kept.spectra && kept.from == from && kept.remembered == _remembered;
         std::vector<float> mix;
         std::optional<onsets::Spectra> spectra;
         // A tap missed by one detector is not heard, so the costlier ones listen only while some tap is still in doubt.
@@ -187,12 +193,35 @@ void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, lo
             if (!onsetsOf[d]) {
                 if (!spectra) {
                     mix = Mix(notes, from, to);
-                    spectra.emplace(std::span(mix).first(heardUntil));
+                    const std::span<const float> heardMix = std::span(mix).first(heardUntil);
+                    if (again) {
+                        const auto bits = [](float sample) { return std::bit_cast<std::uint32_t>(sample); };
+                        const auto sameSamples = static_cast<std::size_t>(
+                            std::ranges::mismatch(mix, kept.mix, {}, bits, bits).in1 - mix.begin());
+                        spectra.emplace(heardMix, *kept.spectra, onsets::HopsWithin(sameSamples));
+                        for (std::size_t& same : kept.sameHops) same = std::min(same, onsets::HopsWithin(sameSamples));
+                    } else {
+                        spectra.emplace(heardMix);
+                        kept.hearings = {};
+                    }
                 }
-                onsetsOf[d] = onsets::Find(*spectra, kMixRate, detector, kClearly * onsets::DefaultThreshold(detector),
-                                           &MemoryBefore(d, from + onsets::kStretchHeardFrom));
+                const onsets::Hearing* before = again && kept.hearings[d] ? &*kept.hearings[d] : nullptr;
+                onsets::Hearing hearing =
+                    onsets::Hear(*spectra, kMixRate, detector, kClearly * onsets::DefaultThreshold(detector),
+                                 &MemoryBefore(d, from + onsets::kStretchHeardFrom), before, kept.sameHops[d]);
+                onsetsOf[d] = hearing.onsets;
+                if (keep) {
+                    kept.hearings[d] = std::move(hearing);
+                    kept.sameHops[d] = spectra->Hops();
+                }
             }
             for (const std::size_t i : onsets::Unheard(heard, *onsetsOf[d], kMixRate)) unheard.insert(ticks[first + i]);
+        }
+        if (keep && spectra) {
+            kept.from = from;
+            kept.remembered = _remembered;
+            kept.mix = std::move(mix);
+            kept.spectra = std::move(spectra);
         }
     }
 }

@@ -85,6 +85,21 @@ private:
     int _remembered = 0;
     // What each detector found in a stretch already heard.
     std::map<Stretch, std::array<std::optional<std::vector<long>>, onsets::kDetectors.size()>> _heard;
+
+    // A stretch of one tap as it was last heard, which the search for a fill note's level hears again and again with
+    // only that note changed: heard again, it is heard anew only from where its mix changed.
+    struct Kept {
+        long from = 0;
+        int remembered = 0;
+        std::vector<float> mix;
+        // Of the mix.
+        std::optional<onsets::Spectra> spectra;
+        // What each detector heard, as it is of the first hops of `spectra`, where it heard the same.
+        std::array<std::optional<onsets::Hearing>, onsets::kDetectors.size()> hearings;
+        std::array<std::size_t, onsets::kDetectors.size()> sameHops{};
+    };
+    // By where the frames fall.
+    std::map<long, Kept> _kept;
 };
 
 }  // namespace songs

@@ -92,4 +92,36 @@ TEST(Onsets, AStretchOfARecordingIsHeardAsWithinTheWholeFromTheDetectorsMemoryOf
     EXPECT_TRUE(aloneDiffers);
 }
 
+TEST(Onsets, AStretchThatChangesIsHeardAgainFromWhereItChangedAsItIsHeardWhole) {
+    // Plucks over a hum, and the whitening detectors' memory of a loud recording before them.
+    std::vector<float> mono = Plucks({0.1, 0.35, 0.6, 0.62, 0.9, 1.2, 1.45, 1.7});
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        mono[i] += static_cast<float>(0.02 * std::sin(2 * std::numbers::pi * 110 * static_cast<double>(i) / kRate));
+    }
+    const onsets::Spectra loud(Plucks({0.3, 0.6, 0.9}));
+    const onsets::Spectra spectra(mono);
+    bool changesHeard = false;
+    // A pluck is struck louder from its start on: before the detector has found its feet, in the middle, a softer one
+    // under the ring of the one before, and at the very end.
+    for (const double changedFrom : {0.02, 0.6, 0.62, 1.7}) {
+        SCOPED_TRACE(changedFrom);
+        std::vector<float> changed = mono;
+        const auto from = static_cast<std::size_t>(changedFrom * kRate);
+        for (std::size_t i = from; i < from + kRate / 10; ++i) changed[i] *= 3;
+        const onsets::Spectra changedSpectra(changed, spectra, onsets::HopsWithin(from));
+        for (const onsets::Detector detector : onsets::kDetectors) {
+            SCOPED_TRACE(onsets::NameOf(detector));
+            const onsets::Memory memory = onsets::MemoriesOf(loud, kRate, detector, 1).back();
+            const double threshold = 1.5 * onsets::DefaultThreshold(detector);
+            const onsets::Hearing before = onsets::Hear(spectra, kRate, detector, threshold, &memory);
+            const onsets::Hearing again =
+                onsets::Hear(changedSpectra, kRate, detector, threshold, &memory, &before, onsets::HopsWithin(from));
+            const std::vector<long> whole = onsets::Find(onsets::Spectra(changed), kRate, detector, threshold, &memory);
+            EXPECT_THAT(again.onsets, testing::ElementsAreArray(whole));
+            changesHeard |= whole != before.onsets;
+        }
+    }
+    EXPECT_TRUE(changesHeard);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <aubio/aubio.h>
+#include <aubio/mathutils.h>
 #include <aubio/onset/peakpicker.h>
 
 namespace onsets {
@@ -26,6 +27,9 @@ using OnsetDetector = std::unique_ptr<aubio_onset_t, OnsetDeleter>;
 struct PhaseVocoderDeleter {
     void operator()(aubio_pvoc_t* vocoder) const { del_aubio_pvoc(vocoder); }
 };
+struct FftDeleter {
+    void operator()(aubio_fft_t* fft) const { del_aubio_fft(fft); }
+};
 struct SpectrumDeleter {
     void operator()(cvec_t* spectrum) const { del_cvec(spectrum); }
 };
@@ -39,12 +43,17 @@ struct WhiteningDeleter {
     void operator()(aubio_spectral_whitening_t* whitening) const { del_aubio_spectral_whitening(whitening); }
 };
 constexpr uint_t kBins = kWindow / 2 + 1;
+// Each hop's magnitudes, then its complex spectrum.
+constexpr std::size_t kHopBins = kBins + kWindow;
 // The spectral flux detector whitens with a shorter memory and a higher floor than the others.
 constexpr smpl_t kFluxRelaxSeconds = 100;
 constexpr smpl_t kFluxWhiteningFloor = 1;
 // More hops than a detector remembers but for its whitening: its description of the spectrum remembers two, and its
 // peak picker the values of seven and the peaks of three after them.
 constexpr std::size_t kSettleHops = 16;
+// A peak that the detector picks at a hop lies no later than this after the hop's start, and before the next hop.
+constexpr uint_t kLatestPeak = 2 * kHop;
+constexpr long kLatestPeakSamples = kLatestPeak;
 
 OnsetDetector Make(Detector detector, uint_t sampleRate) {
     OnsetDetector made(new_aubio_onset(std::string(NameOf(detector)).c_str(), kWindow, kHop, sampleRate));
@@ -112,32 +121,44 @@ Spectra::Spectra(std::span<const float> mono, const Spectra& before, std::size_t
     // The phase vocoder remembers the window's samples before the hop, so it takes the hops of that window again first.
     const std::size_t first = std::min({sameHops, before.Hops(), HopsWithin(mono.size())});
     const std::size_t kept = first < kWindow / kHop - 1 ? 0 : first;
-    _bins.assign(before._bins.begin(), before._bins.begin() + static_cast<long>(kept * 2 * kBins));
+    _bins.assign(before._bins.begin(), before._bins.begin() + static_cast<long>(kept * kHopBins));
     Take(mono, kept);
 }
 
+// As the onset library's phase vocoder does, but for the phases, which are found only when asked for.
 void Spectra::Take(std::span<const float> mono, std::size_t first) {
-    const std::unique_ptr<aubio_pvoc_t, PhaseVocoderDeleter> vocoder(new_aubio_pvoc(kWindow, kHop));
-    const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
+    const std::unique_ptr<aubio_fft_t, FftDeleter> fft(new_aubio_fft(kWindow));
+    const std::unique_ptr<fvec_t, VectorDeleter> window(new_aubio_window(std::string("hanningz").data(), kWindow));
+    const std::unique_ptr<fvec_t, VectorDeleter> frame(new_fvec(kWindow));
+    const std::unique_ptr<fvec_t, VectorDeleter> complex(new_fvec(kWindow));
     const std::unique_ptr<cvec_t, SpectrumDeleter> spectrum(new_cvec(kWindow));
     const std::size_t hops = HopsWithin(mono.size());
-    _bins.reserve(hops * 2 * kBins);
+    _bins.reserve(hops * kHopBins);
     for (std::size_t i = 0; i < hops; ++i) _hops.push_back(mono.subspan(i * kHop, kHop));
+    std::vector<float> samples(kWindow);
     for (std::size_t i = first > 0 ? first + 1 - kWindow / kHop : 0; i < hops; ++i) {
-        std::ranges::copy(_hops[i], hop->data);
-        aubio_pvoc_do(vocoder.get(), hop.get(), spectrum.get());
+        std::shift_left(samples.begin(), samples.end(), kHop);
+        std::ranges::copy(_hops[i], samples.end() - kHop);
         if (i < first) continue;
+        std::ranges::copy(samples, frame->data);
+        fvec_weight(frame.get(), window.get());
+        fvec_shift(frame.get());
+        aubio_fft_do_complex(fft.get(), frame.get(), complex.get());
+        aubio_fft_get_norm(complex.get(), spectrum.get());
         _bins.insert(_bins.end(), spectrum->norm, spectrum->norm + kBins);
-        _bins.insert(_bins.end(), spectrum->phas, spectrum->phas + kBins);
+        _bins.insert(_bins.end(), complex->data, complex->data + kWindow);
     }
 }
 
 std::span<const float> Spectra::Magnitudes(std::size_t hop) const {
-    return std::span(_bins).subspan(hop * 2 * kBins, kBins);
+    return std::span(_bins).subspan(hop * kHopBins, kBins);
 }
 
-std::span<const float> Spectra::Phases(std::size_t hop) const {
-    return std::span(_bins).subspan(hop * 2 * kBins + kBins, kBins);
+void Spectra::Phases(std::size_t hop, std::span<float> phases) const {
+    // Neither is written to.
+    fvec_t complex{kWindow, const_cast<float*>(_bins.data() + hop * kHopBins + kBins)};
+    cvec_t spectrum{kBins, nullptr, phases.data()};
+    aubio_fft_get_phas(&complex, &spectrum);
 }
 
 // Whitening keeps the loudest of each bin, which falls by a thousandth over the relax time, and no lower than its
@@ -164,12 +185,12 @@ std::vector<Memory> MemoriesOf(const Spectra& spectra, int sampleRate, Detector 
 
 std::vector<long> Find(const Spectra& spectra, int sampleRate, Detector detector, std::optional<double> threshold,
                        const Memory* within) {
-    return Hear(spectra, sampleRate, detector, threshold, within).onsets;
+    return Hear(spectra, sampleRate, detector, threshold, within, {}).onsets;
 }
 
 // As the onset library's own detector does with each hop, from the spectrum on.
 Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::optional<double> threshold,
-             const Memory* within, const Hearing* before, std::size_t sameHops) {
+             const Memory* within, std::span<const long> near, const Hearing* before, std::size_t sameHops) {
     const OnsetDetector settings = Make(detector, static_cast<uint_t>(sampleRate));
     const std::string name(NameOf(detector));
     const std::unique_ptr<aubio_specdesc_t, DescriptionDeleter> description(new_aubio_specdesc(name.c_str(), kWindow));
@@ -181,6 +202,8 @@ Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::opt
     const smpl_t silence = aubio_onset_get_silence(settings.get());
     const uint_t delay = aubio_onset_get_delay(settings.get());
     const uint_t minimumInterval = aubio_onset_get_minioi(settings.get());
+    // The others hear the magnitudes alone.
+    const bool hearsPhases = detector == Detector::ComplexDomain;
 
     const std::unique_ptr<cvec_t, SpectrumDeleter> spectrum(new_cvec(kWindow));
     if (whitening && within && !within->empty()) {
@@ -189,8 +212,10 @@ Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::opt
         aubio_spectral_whitening_do(whitening.get(), spectrum.get());
     }
     const std::size_t firstHop = within ? kStretchHeardFrom / kHop : 0;
+    if (!within) near = {};
     // Hops from `heardFrom` on are heard anew, by a detector that has heard the kSettleHops before them, which is all
-    // that it remembers but for the whitening's memory; that is kept from every hop.
+    // that it remembers but for the whitening's memory and its last onset; the whitening's memory is kept from every
+    // hop.
     Hearing hearing;
     std::size_t heardFrom = firstHop;
     uint_t lastOnsetBefore = 0;
@@ -203,43 +228,82 @@ Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::opt
         }
     }
     const std::size_t settleFrom = heardFrom - std::min(heardFrom - firstHop, kSettleHops);
+    // Near the samples asked for, the hops at which an onset within kReachSeconds of one can be found, and before them
+    // those it takes to settle and to tell the last onset before them, which an onset must be kMinimumInterval after.
+    std::vector<bool> listened(spectra.Hops(), near.empty());
+    const long reach = std::lround(kReachSeconds * sampleRate);
+    const long told = static_cast<long>(minimumInterval) + kLatestPeakSamples;
+    for (const long at : near) {
+        const long earliest = at - reach + static_cast<long>(delay) - kLatestPeakSamples - told;
+        const long latest = at + reach + static_cast<long>(delay);
+        const auto first = static_cast<std::size_t>(std::max(0L, earliest / static_cast<long>(kHop)));
+        const auto last = static_cast<std::size_t>(std::max(0L, latest / static_cast<long>(kHop) + 1));
+        for (std::size_t i = first - std::min(first, kSettleHops); i < std::min(last, listened.size()); ++i)
+            listened[i] = true;
+    }
 
     const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
     const std::unique_ptr<fvec_t, VectorDeleter> value(new_fvec(1));
     const std::unique_ptr<fvec_t, VectorDeleter> peak(new_fvec(1));
-    uint_t lastOnset = 0;
+    // The last onset lies between these, and is known where they meet: an onset found in hops not heard lies before the
+    // latest peak of the first hop heard after them.
+    uint_t lastOnsetAtLeast = lastOnsetBefore;
+    uint_t lastOnsetAtMost = lastOnsetBefore;
+    // How many hops in a row the detector has heard.
+    std::size_t settled = 0;
+    bool wasTrusted = false;
+    // Onsets that may or may not have been found, for not knowing the last onset before them.
+    std::vector<long> doubtful;
     for (std::size_t i = firstHop; i < spectra.Hops(); ++i) {
         std::ranges::copy(spectra.Magnitudes(i), spectrum->norm);
-        if (i < settleFrom) {
+        if (i < settleFrom || !listened[i]) {
             if (whitening) aubio_spectral_whitening_do(whitening.get(), spectrum.get());
+            settled = 0;
+            wasTrusted = false;
             continue;
         }
-        if (i == heardFrom) lastOnset = lastOnsetBefore;
         const auto totalFrames = static_cast<uint_t>(i * kHop);
-        std::ranges::copy(spectra.Phases(i), spectrum->phas);
+        const bool fromTheStart = settleFrom == firstHop && i - settled == firstHop;
+        const bool trusted = i >= heardFrom && (settled >= kSettleHops || fromTheStart);
+        if (trusted && !wasTrusted && !near.empty())
+            lastOnsetAtMost = std::max(lastOnsetAtMost, totalFrames + kLatestPeak);
+        wasTrusted = trusted;
+        ++settled;
+        if (hearsPhases) spectra.Phases(i, std::span(spectrum->phas, kBins));
         std::ranges::copy(spectra.Samples(i), hop->data);
         if (whitening) aubio_spectral_whitening_do(whitening.get(), spectrum.get());
         if (compression > 0) cvec_logmag(spectrum.get(), compression);
         aubio_specdesc_do(description.get(), spectrum.get(), value.get());
         aubio_peakpicker_do(picker.get(), value.get(), peak.get());
-        bool found = false;
+        if (!trusted) continue;
+        std::optional<uint_t> found;
         if (peak->data[0] > 0) {
             const uint_t onset = totalFrames + static_cast<uint_t>(std::floor(peak->data[0] * kHop + 0.5F));
-            if (aubio_silence_detection(hop.get(), silence) != 1 && lastOnset + minimumInterval < onset) {
-                lastOnset = onset;
-                found = true;
+            if (aubio_silence_detection(hop.get(), silence) != 1) {
+                if (lastOnsetAtMost + minimumInterval < onset) {
+                    found = onset;
+                } else if (lastOnsetAtLeast + minimumInterval < onset) {
+                    doubtful.push_back(static_cast<long>(onset - delay));
+                    lastOnsetAtMost = std::max(lastOnsetAtMost, onset);
+                }
             }
         } else if (!within && totalFrames <= delay && aubio_silence_detection(hop.get(), silence) == 0 &&
-                   (totalFrames == 0 || lastOnset + minimumInterval < totalFrames)) {
+                   (totalFrames == 0 || lastOnsetAtMost + minimumInterval < totalFrames)) {
             // A recording that starts loud starts with an onset.
-            lastOnset = totalFrames + delay;
-            found = delay / kHop != 0;
+            lastOnsetAtLeast = lastOnsetAtMost = totalFrames + delay;
+            if (delay / kHop != 0) found = totalFrames + delay;
         }
-        if (found && i >= heardFrom) {
-            hearing.onsets.push_back(static_cast<long>(lastOnset - delay));
+        if (found) {
+            lastOnsetAtLeast = lastOnsetAtMost = *found;
+            hearing.onsets.push_back(static_cast<long>(*found - delay));
             hearing.foundAtHop.push_back(i);
         }
     }
+    const auto inReach = [&](long onset) {
+        return std::ranges::any_of(near, [&](long at) { return std::abs(onset - at) <= reach; });
+    };
+    // Where a doubt is near a sample asked for, the whole is heard.
+    if (std::ranges::any_of(doubtful, inReach)) return Hear(spectra, sampleRate, detector, threshold, within, {});
     return hearing;
 }
 

@@ -44,14 +44,15 @@ public:
     std::size_t Hops() const { return _hops.size(); }
     std::span<const float> Samples(std::size_t hop) const { return _hops[hop]; }
     std::span<const float> Magnitudes(std::size_t hop) const;
-    std::span<const float> Phases(std::size_t hop) const;
+    // Found anew each time: only one detector hears them.
+    void Phases(std::size_t hop, std::span<float> phases) const;
 
 private:
     // Takes the spectrum of each hop from `first` on.
     void Take(std::span<const float> mono, std::size_t first);
 
     std::vector<std::span<const float>> _hops;
-    // Each hop's magnitudes, then its phases.
+    // Each hop's magnitudes, then its complex spectrum.
     std::vector<float> _bins;
 };
 
@@ -82,11 +83,13 @@ struct Hearing {
     std::vector<std::size_t> foundAtHop;
 };
 
-// As Find. With `before`, what the detector heard at the same threshold and memory in spectra whose first `sameHops`
-// hops are these spectra's: the detector hears only from a little before the hops that changed, and hears what it
-// would in the whole.
+// As Find. With `near`, samples of a stretch (with `within`), of the onsets only those within kReachSeconds of them,
+// found only near them: the detector hears the rest only as far as its whitening must. With `before`, what the detector
+// heard at the same threshold, memory and samples in spectra whose first `sameHops` hops are these spectra's: it hears
+// only from a little before the hops that changed. Either way, what it finds is what it would in the whole.
 Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::optional<double> threshold,
-             const Memory* within, const Hearing* before = nullptr, std::size_t sameHops = 0);
+             const Memory* within, std::span<const long> near, const Hearing* before = nullptr,
+             std::size_t sameHops = 0);
 
 // Indices of the taps, given as samples, with no onset within kReachSeconds. `onsets` is in order.
 std::vector<std::size_t> Unheard(std::span<const long> taps, std::span<const long> onsets, int sampleRate);

@@ -169,7 +169,9 @@ void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, lo
         const long to = taps[last - 1] + kHeardAfterSamples;
         // The stretch is known by the notes that sound in it, in the order they are mixed, and by what the detectors
         // remember of the song before it.
-        Stretch stretch{from, to, _remembered, {}};
+        std::vector<long> heard(taps.begin() + static_cast<long>(first), taps.begin() + static_cast<long>(last));
+        for (long& tap : heard) tap -= from;
+        Stretch stretch{from, to, _remembered, heard, {}};
         for (const Placed& placed : notes) {
             if (placed.start < to && placed.start + placed.length > from) {
                 stretch.notes.push_back(
@@ -177,8 +179,6 @@ void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, lo
             }
         }
         auto& onsetsOf = _heard[std::move(stretch)];
-        std::vector<long> heard(taps.begin() + static_cast<long>(first), taps.begin() + static_cast<long>(last));
-        for (long& tap : heard) tap -= from;
         const auto heardUntil = static_cast<std::size_t>(
             std::min(to - from, heard.back() + std::lround(onsets::kReachSeconds * kMixRate) + kFoundWithinSamples));
         // Only a stretch of one tap is kept to be heard again.
@@ -208,7 +208,7 @@ void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, lo
                 const onsets::Hearing* before = again && kept.hearings[d] ? &*kept.hearings[d] : nullptr;
                 onsets::Hearing hearing =
                     onsets::Hear(*spectra, kMixRate, detector, kClearly * onsets::DefaultThreshold(detector),
-                                 &MemoryBefore(d, from + onsets::kStretchHeardFrom), before, kept.sameHops[d]);
+                                 &MemoryBefore(d, from + onsets::kStretchHeardFrom), heard, before, kept.sameHops[d]);
                 onsetsOf[d] = hearing.onsets;
                 if (keep) {
                     kept.hearings[d] = std::move(hearing);

@@ -69,6 +69,8 @@ private:
         long to = 0;
         // How many times the song was remembered before it was heard.
         int remembered = 0;
+        // The taps listened for, from `from`: only the onsets near them are found.
+        std::vector<long> taps;
         std::vector<std::tuple<long, int, int, float>> notes;
         auto operator<=>(const Stretch&) const = default;
     };

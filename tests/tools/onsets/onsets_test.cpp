@@ -92,12 +92,23 @@ TEST(Onsets, AStretchOfARecordingIsHeardAsWithinTheWholeFromTheDetectorsMemoryOf
     EXPECT_TRUE(aloneDiffers);
 }
 
-TEST(Onsets, AStretchThatChangesIsHeardAgainFromWhereItChangedAsItIsHeardWhole) {
+// The onsets within reach of some tap.
+std::vector<long> NearTaps(std::vector<long> onsets, const std::vector<long>& taps) {
+    std::erase_if(onsets, [&](long onset) {
+        return std::ranges::none_of(taps, [&](long tap) { return std::abs(onset - tap) <= kRate / 20; });
+    });
+    return onsets;
+}
+
+TEST(Onsets, AStretchIsHeardNearItsTapsAndAgainFromWhereItChangedAsItIsHeardWhole) {
     // Plucks over a hum, and the whitening detectors' memory of a loud recording before them.
     std::vector<float> mono = Plucks({0.1, 0.35, 0.6, 0.62, 0.9, 1.2, 1.45, 1.7});
     for (std::size_t i = 0; i < mono.size(); ++i) {
         mono[i] += static_cast<float>(0.02 * std::sin(2 * std::numbers::pi * 110 * static_cast<double>(i) / kRate));
     }
+    // On plucks, just after them and between them.
+    std::vector<long> taps;
+    for (double at = 0.1; at < 1.9; at += 0.13) taps.push_back(std::lround(at * kRate));
     const onsets::Spectra loud(Plucks({0.3, 0.6, 0.9}));
     const onsets::Spectra spectra(mono);
     bool changesHeard = false;
@@ -113,12 +124,18 @@ TEST(Onsets, AStretchThatChangesIsHeardAgainFromWhereItChangedAsItIsHeardWhole) 
             SCOPED_TRACE(onsets::NameOf(detector));
             const onsets::Memory memory = onsets::MemoriesOf(loud, kRate, detector, 1).back();
             const double threshold = 1.5 * onsets::DefaultThreshold(detector);
-            const onsets::Hearing before = onsets::Hear(spectra, kRate, detector, threshold, &memory);
-            const onsets::Hearing again =
-                onsets::Hear(changedSpectra, kRate, detector, threshold, &memory, &before, onsets::HopsWithin(from));
             const std::vector<long> whole = onsets::Find(onsets::Spectra(changed), kRate, detector, threshold, &memory);
-            EXPECT_THAT(again.onsets, testing::ElementsAreArray(whole));
-            changesHeard |= whole != before.onsets;
+            const onsets::Hearing before = onsets::Hear(spectra, kRate, detector, threshold, &memory, {});
+            EXPECT_THAT(
+                onsets::Hear(changedSpectra, kRate, detector, threshold, &memory, {}, &before, onsets::HopsWithin(from))
+                    .onsets,
+                testing::ElementsAreArray(whole));
+            const onsets::Hearing beforeNear = onsets::Hear(spectra, kRate, detector, threshold, &memory, taps);
+            EXPECT_THAT(NearTaps(beforeNear.onsets, taps), testing::ElementsAreArray(NearTaps(before.onsets, taps)));
+            const onsets::Hearing againNear = onsets::Hear(changedSpectra, kRate, detector, threshold, &memory, taps,
+                                                           &beforeNear, onsets::HopsWithin(from));
+            EXPECT_THAT(NearTaps(againNear.onsets, taps), testing::ElementsAreArray(NearTaps(whole, taps)));
+            changesHeard |= NearTaps(whole, taps) != NearTaps(before.onsets, taps);
         }
     }
     EXPECT_TRUE(changesHeard);

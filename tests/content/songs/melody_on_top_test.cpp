@@ -26,9 +26,9 @@ constexpr double kAllUnderAccompaniment = 132.8;
 
 // Of melody time: where two notes within 12 dB of the loudest are a semitone apart, the harmony blurs. A note let go
 // falls 12 dB in 0.12 s on the piano and 0.24 s on the guitar, and in the fastest runs the one before is still heard:
-// the songs give 5.2% in all, and the Turkish March 26.5%.
+// the songs give 4.4% in all, and the Turkish March 16.3%; held oom-pah chords gave 5.2% and 21.6%.
 constexpr double kSongBlur = 0.3;
-constexpr double kAllBlur = 0.06;
+constexpr double kAllBlur = 0.05;
 constexpr int kSongAudibleNotes = 5;
 constexpr int kAllAudibleNotes = 3;
 

@@ -18,8 +18,10 @@ protected:
     MelodyOnTop() { CSVDataManager::Instance().LoadCSVData(); }
 };
 
-// Seconds of melody time. A fill note voiced no softer than 0.15 stands over a held melody note that has faded by more
-// than 22 dB, as in the slow guitar songs, Amazing Grace above all; fill notes at 0.9 give far more.
+// No fill note is softer, so that each tap answers.
+constexpr float kSoftestFill = 0.15F;
+// Seconds of melody time. A fill note at 0.15 stands over a held melody note that has faded by more than 22 dB, as in
+// the slow guitar songs, Amazing Grace above all.
 constexpr double kSongUnderFill = 2.5;
 constexpr double kAllUnderFill = 7;
 constexpr double kAllUnderAccompaniment = 132.8;
@@ -41,6 +43,10 @@ TEST_F(MelodyOnTop, FillNotesSeldomSoundAboveTheMelodyNotesEndClearlyAndLongNote
         ASSERT_FALSE(entries.empty());
         tap_levels::Envelopes envelopes(song.instrumentType == InstrumentType::PIANO ? "Piano" : "ClassicGuitar");
         ASSERT_GT(envelopes.ReleaseSeconds(), 0);
+        for (const tap_levels::Strike& strike :
+             tap_levels::StrikesOf(entries, song.BpmStep, envelopes.ReleaseSeconds())) {
+            if (strike.voice == tap_levels::Voice::Fill) EXPECT_GE(strike.volume, kSoftestFill - 1e-6F);
+        }
         const tap_levels::ChartFigures figures = tap_levels::MeasureChart(entries, song.BpmStep, envelopes);
         EXPECT_LE(figures.underFillSeconds, kSongUnderFill);
         EXPECT_EQ(figures.longTilesSilent, 0);

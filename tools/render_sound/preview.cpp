@@ -48,11 +48,8 @@ std::vector<Strike> StrikesOf(const std::filesystem::path& chart) {
 }
 
 float ReleaseOf(const std::filesystem::path& sampleFolder) {
-    const std::filesystem::path file = sampleFolder / SW::kReleaseFileName;
-    std::ifstream in(file);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto release = SW::ReadRelease(text);
-    if (!release) throw std::runtime_error("no release in " + file.string());
+    const auto release = SW::ReadReleaseIn(sampleFolder);
+    if (!release) throw std::runtime_error("no release in " + sampleFolder.string());
     return static_cast<float>(*release);
 }
 
@@ -77,8 +74,7 @@ Take MixChart(const std::filesystem::path& chart, const std::filesystem::path& s
         if (sample.sampleRate != mix.sampleRate || sample.channels != mix.channels) {
             throw std::runtime_error("the samples differ in their form");
         }
-        platform::NoteEnd end;
-        if (strike.heldTicks > 0) end = {static_cast<float>(timeline.Seconds(strike.heldTicks)), release};
+        const auto end = platform::NoteEnd::After(timeline.Seconds(strike.heldTicks), release);
         const std::size_t start = mix.FramesIn(at) * mix.channels;
         mix.samples.resize(std::max(mix.samples.size(), start + sample.samples.size()));
         for (std::size_t frame = 0; frame < sample.Frames(); ++frame) {

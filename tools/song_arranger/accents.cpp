@@ -20,8 +20,8 @@ constexpr double kRaiseDb = 1;
 // ...but never stands more than this above the melody note sounding for longer than kLongestAboveSeconds.
 constexpr double kOverMelodyDb = 6;
 constexpr double kLongestAboveSeconds = 0.3;
-// A fill note heard no other way may stand above it for longer, as long as the song's fill notes together do so for no
-// longer than this, or than they do at their balance where that is longer already.
+// A fill note heard no other way, raised alone or with its octave, may stand so for longer, as long as the song's fill
+// notes together do so for no longer than this, or than they do at their balance where that is longer already.
 constexpr double kSongAboveSeconds = 0.3;
 constexpr int kStepTicks = 20;
 constexpr int kOctave = 12;

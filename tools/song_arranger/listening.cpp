@@ -8,7 +8,6 @@
 #include <span>
 #include <stdexcept>
 
-#include "base/files.h"
 #include "onsets/onsets.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_file.h"
@@ -102,11 +101,13 @@ std::vector<Listener::Placed> Listener::Place(const Score& score, long phase) {
     std::vector<Placed> notes;
     for (const std::vector<Note>* voice : {&score.melody, &score.accompaniment}) {
         for (const Note& note : *voice) {
-            const platform::NoteEnd end{
-                static_cast<float>((note.end - note.start) * _timeline.SecondsPerTickAt(note.start)), _release};
-            const auto length =
-                std::min(static_cast<long>(SampleOf(note.pitch, note.velocity).size()),
-                         static_cast<long>(std::ceil((end.letGoSeconds + end.releaseSeconds) * kMixRate)));
+            const auto end =
+                platform::NoteEnd::After((note.end - note.start) * _timeline.SecondsPerTickAt(note.start), _release);
+            auto length = static_cast<long>(SampleOf(note.pitch, note.velocity).size());
+            if (end.IsLetGo()) {
+                length =
+                    std::min(length, static_cast<long>(std::ceil((end.letGoSeconds + end.releaseSeconds) * kMixRate)));
+            }
             notes.push_back({StartOf(note.start, phase), &note, end, length});
         }
     }
@@ -129,8 +130,8 @@ std::vector<float> Listener::Mix(const std::vector<Placed>& notes, long from, lo
             mix[i - from] += sample[since] * volume * gain[since];
         }
     }
-    // As the game records it, in 16 bits: a detector that whitens hears the quietest bins against their own loudest,
-    // which there is the rounding.
+    // As the game records it, in 16 bits. A detector that whitens divides each bin by the loudest it has been, and in
+    // the quietest bins that is the noise of the rounding, which the recording has and an exact mix lacks.
     for (float& value : mix) value = std::round(std::clamp(value, -1.0F, 1.0F) * kPcmLevels) / kPcmLevels;
     return mix;
 }

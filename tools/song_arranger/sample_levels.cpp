@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "base/files.h"
 #include "frame/sound_ids/instrument_release.h"
 #include "frame/sound_ids/instrument_samples.h"
 #include "platform/audio/sound_file.h"
@@ -25,8 +24,7 @@ std::filesystem::path SampleFile(const std::filesystem::path& folder, int pitch,
 }
 
 float ReleaseIn(const std::filesystem::path& folder) {
-    const auto text = base::ReadFile(folder / SW::kReleaseFileName);
-    const auto release = text ? SW::ReadRelease(*text) : std::nullopt;
+    const auto release = SW::ReadReleaseIn(folder);
     if (!release) throw std::runtime_error("no release in " + folder.string());
     return static_cast<float>(*release);
 }

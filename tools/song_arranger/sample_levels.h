@@ -23,8 +23,8 @@ public:
     // `folder` holds the instrument's samples, named as the game names them, and its release.
     explicit SampleLevels(std::filesystem::path folder) : _folder(std::move(folder)), _release(ReleaseIn(_folder)) {}
 
-    // When a note let go `letGoSeconds` after its start ends.
-    platform::NoteEnd EndAfter(double letGoSeconds) const { return {static_cast<float>(letGoSeconds), _release}; }
+    // How a note of the instrument held `heldSeconds` ends.
+    platform::NoteEnd EndAfter(double heldSeconds) const { return platform::NoteEnd::After(heldSeconds, _release); }
 
     // Mean power of the 50 ms from `seconds` after the start, of the note at the converter's volume for its velocity,
     // as it sounds when it ends at `end`.

@@ -77,9 +77,7 @@ std::vector<Strike> StrikesOf(const std::vector<SW::GuitarNoteInfo>& entries, st
         const double tile = timeline.Seconds(entries[i].StartTick);
         const double secondsPerTick = timeline.SecondsPerTickAt(entries[i].StartTick);
         for (const SW::GuitarSoundInfo& sound : entries[i].SoundInfoList) {
-            platform::NoteEnd end;
-            if (sound.Length() > 0 && releaseSeconds > 0)
-                end = {static_cast<float>(sound.Length() * secondsPerTick), releaseSeconds};
+            const auto end = platform::NoteEnd::After(sound.Length() * secondsPerTick, releaseSeconds);
             strikes.push_back({tile + sound.StartTick * secondsPerTick, tile + sound.EndTick * secondsPerTick, end,
                                sound.Sound, sound.Volume, IsMelody(sound) ? Voice::Melody : Voice::Accompaniment});
         }

@@ -1,5 +1,8 @@
 #include "frame/sound_ids/instrument_release.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +18,12 @@ std::optional<double> ReadRelease(std::string_view text) {
     const auto seconds = release.find("releaseSeconds");
     if (seconds == release.end() || !seconds->is_number() || !(seconds->get<double>() > 0)) return std::nullopt;
     return seconds->get<double>();
+}
+
+std::optional<double> ReadReleaseIn(const std::filesystem::path& folder) {
+    std::ifstream in(folder / kReleaseFileName);
+    if (!in) return std::nullopt;
+    return ReadRelease(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 }  // namespace SW

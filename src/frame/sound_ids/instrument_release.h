@@ -1,6 +1,7 @@
 // How long an instrument's note takes to die away once let go, kept beside its samples.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,5 +15,7 @@ inline constexpr std::string_view kReleaseFileName = "release.json";
 std::string ReleaseText(double releaseSeconds);
 // Nothing for text that holds no release above 0.
 std::optional<double> ReadRelease(std::string_view text);
+// The release kept in `folder`, an instrument's folder of samples; nothing when it keeps none.
+std::optional<double> ReadReleaseIn(const std::filesystem::path& folder);
 
 }  // namespace SW

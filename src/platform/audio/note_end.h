@@ -16,6 +16,13 @@ struct NoteEnd {
     // Seconds from its letting go until it has fallen kFallDb.
     float releaseSeconds = 0;
 
+    // Of a note held `heldSeconds`. One written without a length, or of an instrument without a release, rings as its
+    // sound does.
+    static NoteEnd After(double heldSeconds, double releaseSeconds) {
+        if (!(heldSeconds > 0) || !(releaseSeconds > 0)) return {};
+        return {static_cast<float>(heldSeconds), static_cast<float>(releaseSeconds)};
+    }
+
     bool operator==(const NoteEnd&) const = default;
 
     bool IsLetGo() const { return std::isfinite(letGoSeconds); }

@@ -86,9 +86,8 @@ void SoundManager::PlayAbm(const AudioClipPtr& clip, float volume, bool loop) {
 }
 
 void SoundManager::PlayNote(FXSound sample, float volume, std::optional<float> heldSeconds) {
-    const platform::NoteEnd end = heldSeconds && _releaseSeconds ? platform::NoteEnd{.letGoSeconds = *heldSeconds,
-                                                                                     .releaseSeconds = *_releaseSeconds}
-                                                                 : platform::NoteEnd{};
+    const platform::NoteEnd end =
+        heldSeconds ? platform::NoteEnd::After(*heldSeconds, _releaseSeconds.value_or(0)) : platform::NoteEnd{};
     if (UseNativeSound()) return PlayNativeAudio(sample, volume, end);
     if (const AudioClipPtr clip = ClipToPlay(sample); CanPlay(clip))
         _abmAudioSource->PlayOneShot(clip, _sfxVolume * _bgmVolume * volume, end);

@@ -18,17 +18,19 @@ protected:
     MelodyOnTop() { CSVDataManager::Instance().LoadCSVData(); }
 };
 
-// Seconds of melody time. A fill note voiced no softer than 0.15 stands over a held melody note that has faded by more
-// than 22 dB, as in the slow guitar songs, Amazing Grace above all; fill notes at 0.9 give far more.
+// No fill note is softer, so that each tap answers.
+constexpr float kSoftestFill = 0.15F;
+// Seconds of melody time. A fill note at 0.15 stands over a held melody note that has faded by more than 22 dB, as in
+// the slow guitar songs, Amazing Grace above all.
 constexpr double kSongUnderFill = 2.5;
 constexpr double kAllUnderFill = 7;
 constexpr double kAllUnderAccompaniment = 132.8;
 
 // Of melody time: where two notes within 12 dB of the loudest are a semitone apart, the harmony blurs. A note let go
 // falls 12 dB in 0.12 s on the piano and 0.24 s on the guitar, and in the fastest runs the one before is still heard:
-// the songs give 5.2% in all, and the Turkish March 26.5%.
+// the songs give 4.4% in all, and the Turkish March 16.3%; held oom-pah chords gave 5.2% and 21.6%.
 constexpr double kSongBlur = 0.3;
-constexpr double kAllBlur = 0.06;
+constexpr double kAllBlur = 0.05;
 constexpr int kSongAudibleNotes = 5;
 constexpr int kAllAudibleNotes = 3;
 
@@ -41,6 +43,10 @@ TEST_F(MelodyOnTop, FillNotesSeldomSoundAboveTheMelodyNotesEndClearlyAndLongNote
         ASSERT_FALSE(entries.empty());
         tap_levels::Envelopes envelopes(song.instrumentType == InstrumentType::PIANO ? "Piano" : "ClassicGuitar");
         ASSERT_GT(envelopes.ReleaseSeconds(), 0);
+        for (const tap_levels::Strike& strike :
+             tap_levels::StrikesOf(entries, song.BpmStep, envelopes.ReleaseSeconds())) {
+            if (strike.voice == tap_levels::Voice::Fill) EXPECT_GE(strike.volume, kSoftestFill - 1e-6F);
+        }
         const tap_levels::ChartFigures figures = tap_levels::MeasureChart(entries, song.BpmStep, envelopes);
         EXPECT_LE(figures.underFillSeconds, kSongUnderFill);
         EXPECT_EQ(figures.longTilesSilent, 0);

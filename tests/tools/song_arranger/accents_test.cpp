@@ -110,8 +110,8 @@ TEST(AccentAccompanimentTaps, AFillNoteSpeaksAtItsWrittenBalanceOrSofterUnderAFa
         // Once the held G6 has ended, nothing of the tune stands against it.
         {{2400, 2640, 64, kHarmonyVelocity}, kHarmonyVelocity, kHarmonyVelocity},
         // The bass as written would stand far over the held G6 1.2 s after it was struck: it starts from 0.15 and is
-        // raised only as far as it takes to be heard.
-        {{2160, 2400, 45, kBassVelocity}, songs::VelocityFor(0.15), kBassVelocity - 1},
+        // raised only as far as it takes to be heard, well under the 0.56 it is written at.
+        {{2160, 2400, 45, kBassVelocity}, songs::VelocityFor(0.15), songs::VelocityFor(0.3)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fill.start);

@@ -74,6 +74,24 @@ Whitening MakeWhitening(Detector detector, uint_t sampleRate) {
     return whitening;
 }
 
+// Of `hops`, those at which the detector hears: all, or with `near`, those at which an onset within kReachSeconds of
+// one of them can be found, and before them those it takes to tell the last onset before them, which an onset must be
+// `minimumInterval` after, and those it takes to settle before that.
+std::vector<bool> ListenedHops(std::size_t hops, std::span<const long> near, int sampleRate, uint_t delay,
+                               uint_t minimumInterval) {
+    std::vector<bool> listened(hops, near.empty());
+    const long reach = std::lround(kReachSeconds * sampleRate);
+    const long told = static_cast<long>(minimumInterval) + kLatestPeakSamples;
+    for (const long at : near) {
+        const long earliest = at - reach + static_cast<long>(delay) - kLatestPeakSamples - told;
+        const long latest = at + reach + static_cast<long>(delay);
+        const auto first = static_cast<std::size_t>(std::max(0L, earliest / static_cast<long>(kHop)));
+        const auto last = static_cast<std::size_t>(std::max(0L, latest / static_cast<long>(kHop) + 1));
+        for (std::size_t i = first - std::min(first, kSettleHops); i < std::min(last, hops); ++i) listened[i] = true;
+    }
+    return listened;
+}
+
 }  // namespace
 
 std::string_view NameOf(Detector detector) {
@@ -228,19 +246,8 @@ Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::opt
         }
     }
     const std::size_t settleFrom = heardFrom - std::min(heardFrom - firstHop, kSettleHops);
-    // Near the samples asked for, the hops at which an onset within kReachSeconds of one can be found, and before them
-    // those it takes to settle and to tell the last onset before them, which an onset must be kMinimumInterval after.
-    std::vector<bool> listened(spectra.Hops(), near.empty());
+    const std::vector<bool> listened = ListenedHops(spectra.Hops(), near, sampleRate, delay, minimumInterval);
     const long reach = std::lround(kReachSeconds * sampleRate);
-    const long told = static_cast<long>(minimumInterval) + kLatestPeakSamples;
-    for (const long at : near) {
-        const long earliest = at - reach + static_cast<long>(delay) - kLatestPeakSamples - told;
-        const long latest = at + reach + static_cast<long>(delay);
-        const auto first = static_cast<std::size_t>(std::max(0L, earliest / static_cast<long>(kHop)));
-        const auto last = static_cast<std::size_t>(std::max(0L, latest / static_cast<long>(kHop) + 1));
-        for (std::size_t i = first - std::min(first, kSettleHops); i < std::min(last, listened.size()); ++i)
-            listened[i] = true;
-    }
 
     const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
     const std::unique_ptr<fvec_t, VectorDeleter> value(new_fvec(1));

@@ -51,7 +51,7 @@ constexpr smpl_t kFluxWhiteningFloor = 1;
 // More hops than a detector remembers but for its whitening: its description of the spectrum remembers two, and its
 // peak picker the values of seven and the peaks of three after them.
 constexpr std::size_t kSettleHops = 16;
-// A peak that the detector picks at a hop lies no later than this after the hop's start, and before the next hop.
+// A peak that the detector picks at a hop lies no later than this after the hop's start.
 constexpr uint_t kLatestPeak = 2 * kHop;
 constexpr long kLatestPeakSamples = kLatestPeak;
 
@@ -173,7 +173,7 @@ std::span<const float> Spectra::Magnitudes(std::size_t hop) const {
 }
 
 void Spectra::Phases(std::size_t hop, std::span<float> phases) const {
-    // Neither is written to.
+    // Only the phases are written to: the complex spectrum is read, and the magnitudes are not touched.
     fvec_t complex{kWindow, const_cast<float*>(_bins.data() + hop * kHopBins + kBins)};
     cvec_t spectrum{kBins, nullptr, phases.data()};
     aubio_fft_get_phas(&complex, &spectrum);

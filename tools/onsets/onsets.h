@@ -83,10 +83,10 @@ struct Hearing {
     std::vector<std::size_t> foundAtHop;
 };
 
-// As Find. With `near`, samples of a stretch (with `within`), of the onsets only those within kReachSeconds of them,
-// found only near them: the detector hears the rest only as far as its whitening must. With `before`, what the detector
-// heard at the same threshold, memory and samples in spectra whose first `sameHops` hops are these spectra's: it hears
-// only from a little before the hops that changed. Either way, what it finds is what it would in the whole.
+// As Find. With `near`, samples of a stretch (with `within`), the onsets within kReachSeconds of them are all found, as
+// in the whole, and others only where the detector heard near enough to find them: over the rest it only whitens.
+// With `before`, what the detector heard with the same threshold, memory, `near` and samples in spectra whose first
+// `sameHops` hops are these spectra's: it hears only from a little before the hops that changed.
 Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::optional<double> threshold,
              const Memory* within, std::span<const long> near, const Hearing* before = nullptr,
              std::size_t sameHops = 0);

@@ -185,7 +185,8 @@ void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, lo
         // Only a stretch of one tap is kept to be heard again.
         Kept& kept = _kept[phase];
         const bool keep = last == first + 1;
-        const bool again = keep && kept.spectra && kept.from == from && kept.remembered == _remembered;
+        const bool again =
+            keep && kept.spectra && kept.from == from && kept.tap == heard.front() && kept.remembered == _remembered;
         std::vector<float> mix;
         std::optional<onsets::Spectra> spectra;
         // A tap missed by one detector is not heard, so the costlier ones listen only while some tap is still in doubt.
@@ -220,6 +221,7 @@ void Listener::HearAtPhase(const Score& score, const std::vector<int>& ticks, lo
         }
         if (keep && spectra) {
             kept.from = from;
+            kept.tap = heard.front();
             kept.remembered = _remembered;
             kept.mix = std::move(mix);
             kept.spectra = std::move(spectra);

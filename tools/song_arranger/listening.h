@@ -93,6 +93,8 @@ private:
     struct Kept {
         long from = 0;
         int remembered = 0;
+        // Within the stretch: the detectors heard only near it.
+        long tap = 0;
         std::vector<float> mix;
         // Of the mix.
         std::optional<onsets::Spectra> spectra;

@@ -141,4 +141,36 @@ TEST(Onsets, AStretchIsHeardNearItsTapsAndAgainFromWhereItChangedAsItIsHeardWhol
     EXPECT_TRUE(changesHeard);
 }
 
+TEST(Onsets, TapsFarApartAmongManyOnsetsAreHeardAsInTheWhole) {
+    // A pluck every 47 ms, each at one of five pitches, over a hum: the detector finds onsets closer together than the
+    // 50 ms that must lie between two, so what it finds near a tap hangs on the last onset it found before.
+    std::vector<float> mono(2 * kRate);
+    const double pitches[] = {262, 330, 392, 523, 659};
+    for (int pluck = 0; pluck * 0.047 < 1.9; ++pluck) {
+        const double start = 0.05 + pluck * 0.047;
+        for (auto i = static_cast<std::size_t>(start * kRate); i < (start + 0.1) * kRate && i < mono.size(); ++i) {
+            const double age = static_cast<double>(i) / kRate - start;
+            mono[i] += static_cast<float>(0.2 * std::exp(-age / 0.03) *
+                                          std::sin(2 * std::numbers::pi * pitches[pluck % 5] * age));
+        }
+    }
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        mono[i] += static_cast<float>(0.02 * std::sin(2 * std::numbers::pi * 110 * static_cast<double>(i) / kRate));
+    }
+    const onsets::Spectra spectra(mono);
+    for (const onsets::Detector detector : onsets::kDetectors) {
+        SCOPED_TRACE(onsets::NameOf(detector));
+        const onsets::Memory memory = onsets::MemoriesOf(spectra, kRate, detector, 1).at(10);
+        const std::vector<long> whole = onsets::Find(spectra, kRate, detector, std::nullopt, &memory);
+        // Two taps 0.4 s apart, at every 7 ms of a pluck's spacing and beyond.
+        for (int shift = 0; shift < 12; ++shift) {
+            SCOPED_TRACE(shift);
+            const std::vector<long> taps{std::lround((0.6 + 0.007 * shift) * kRate),
+                                         std::lround((1.0 + 0.007 * shift) * kRate)};
+            EXPECT_THAT(NearTaps(onsets::Hear(spectra, kRate, detector, std::nullopt, &memory, taps).onsets, taps),
+                        testing::ElementsAreArray(NearTaps(whole, taps)));
+        }
+    }
+}
+
 }  // namespace

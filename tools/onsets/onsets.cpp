@@ -16,32 +16,19 @@ namespace {
 // Only for reading the detectors' own thresholds, which do not depend on it.
 constexpr uint_t kAnyRate = 48000;
 
-struct OnsetDeleter {
-    void operator()(aubio_onset_t* onset) const { del_aubio_onset(onset); }
+// What the onset library makes, owned: each kind is given back with its own function.
+template <auto Delete>
+struct Deleter {
+    template <class T>
+    void operator()(T* made) const {
+        Delete(made);
+    }
 };
-struct VectorDeleter {
-    void operator()(fvec_t* vector) const { del_fvec(vector); }
-};
-using OnsetDetector = std::unique_ptr<aubio_onset_t, OnsetDeleter>;
-
-struct PhaseVocoderDeleter {
-    void operator()(aubio_pvoc_t* vocoder) const { del_aubio_pvoc(vocoder); }
-};
-struct FftDeleter {
-    void operator()(aubio_fft_t* fft) const { del_aubio_fft(fft); }
-};
-struct SpectrumDeleter {
-    void operator()(cvec_t* spectrum) const { del_cvec(spectrum); }
-};
-struct DescriptionDeleter {
-    void operator()(aubio_specdesc_t* description) const { del_aubio_specdesc(description); }
-};
-struct PeakPickerDeleter {
-    void operator()(aubio_peakpicker_t* picker) const { del_aubio_peakpicker(picker); }
-};
-struct WhiteningDeleter {
-    void operator()(aubio_spectral_whitening_t* whitening) const { del_aubio_spectral_whitening(whitening); }
-};
+template <class T, auto Delete>
+using Owned = std::unique_ptr<T, Deleter<Delete>>;
+using OnsetDetector = Owned<aubio_onset_t, del_aubio_onset>;
+using Vector = Owned<fvec_t, del_fvec>;
+using Spectrum = Owned<cvec_t, del_cvec>;
 constexpr uint_t kBins = kWindow / 2 + 1;
 // Each hop's magnitudes, then its complex spectrum.
 constexpr std::size_t kHopBins = kBins + kWindow;
@@ -61,7 +48,7 @@ OnsetDetector Make(Detector detector, uint_t sampleRate) {
     return made;
 }
 
-using Whitening = std::unique_ptr<aubio_spectral_whitening_t, WhiteningDeleter>;
+using Whitening = Owned<aubio_spectral_whitening_t, del_aubio_spectral_whitening>;
 
 // As the detector whitens; none for one that does not.
 Whitening MakeWhitening(Detector detector, uint_t sampleRate) {
@@ -120,8 +107,8 @@ std::vector<long> Find(std::span<const float> mono, int sampleRate, Detector det
                        std::optional<double> threshold) {
     const OnsetDetector onset = Make(detector, static_cast<uint_t>(sampleRate));
     if (threshold) aubio_onset_set_threshold(onset.get(), static_cast<smpl_t>(*threshold));
-    const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
-    const std::unique_ptr<fvec_t, VectorDeleter> found(new_fvec(1));
+    const Vector hop(new_fvec(kHop));
+    const Vector found(new_fvec(1));
     std::vector<long> onsets;
     for (std::size_t at = 0; at + kHop <= mono.size(); at += kHop) {
         std::copy_n(mono.begin() + static_cast<long>(at), kHop, hop->data);
@@ -145,11 +132,11 @@ Spectra::Spectra(std::span<const float> mono, const Spectra& before, std::size_t
 
 // As the onset library's phase vocoder does, but for the phases, which are found only when asked for.
 void Spectra::Take(std::span<const float> mono, std::size_t first) {
-    const std::unique_ptr<aubio_fft_t, FftDeleter> fft(new_aubio_fft(kWindow));
-    const std::unique_ptr<fvec_t, VectorDeleter> window(new_aubio_window(std::string("hanningz").data(), kWindow));
-    const std::unique_ptr<fvec_t, VectorDeleter> frame(new_fvec(kWindow));
-    const std::unique_ptr<fvec_t, VectorDeleter> complex(new_fvec(kWindow));
-    const std::unique_ptr<cvec_t, SpectrumDeleter> spectrum(new_cvec(kWindow));
+    const Owned<aubio_fft_t, del_aubio_fft> fft(new_aubio_fft(kWindow));
+    const Vector window(new_aubio_window(std::string("hanningz").data(), kWindow));
+    const Vector frame(new_fvec(kWindow));
+    const Vector complex(new_fvec(kWindow));
+    const Spectrum spectrum(new_cvec(kWindow));
     const std::size_t hops = HopsWithin(mono.size());
     _bins.reserve(hops * kHopBins);
     for (std::size_t i = 0; i < hops; ++i) _hops.push_back(mono.subspan(i * kHop, kHop));
@@ -211,8 +198,8 @@ Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::opt
              const Memory* within, std::span<const long> near, const Hearing* before, std::size_t sameHops) {
     const OnsetDetector settings = Make(detector, static_cast<uint_t>(sampleRate));
     const std::string name(NameOf(detector));
-    const std::unique_ptr<aubio_specdesc_t, DescriptionDeleter> description(new_aubio_specdesc(name.c_str(), kWindow));
-    const std::unique_ptr<aubio_peakpicker_t, PeakPickerDeleter> picker(new_aubio_peakpicker());
+    const Owned<aubio_specdesc_t, del_aubio_specdesc> description(new_aubio_specdesc(name.c_str(), kWindow));
+    const Owned<aubio_peakpicker_t, del_aubio_peakpicker> picker(new_aubio_peakpicker());
     aubio_peakpicker_set_threshold(
         picker.get(), threshold ? static_cast<smpl_t>(*threshold) : aubio_onset_get_threshold(settings.get()));
     const Whitening whitening = MakeWhitening(detector, static_cast<uint_t>(sampleRate));
@@ -223,7 +210,7 @@ Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::opt
     // The others hear the magnitudes alone.
     const bool hearsPhases = detector == Detector::ComplexDomain;
 
-    const std::unique_ptr<cvec_t, SpectrumDeleter> spectrum(new_cvec(kWindow));
+    const Spectrum spectrum(new_cvec(kWindow));
     if (whitening && within && !within->empty()) {
         // Whitening a spectrum of the memory itself leaves the memory in it.
         std::ranges::copy(*within, spectrum->norm);
@@ -249,9 +236,9 @@ Hearing Hear(const Spectra& spectra, int sampleRate, Detector detector, std::opt
     const std::vector<bool> listened = ListenedHops(spectra.Hops(), near, sampleRate, delay, minimumInterval);
     const long reach = std::lround(kReachSeconds * sampleRate);
 
-    const std::unique_ptr<fvec_t, VectorDeleter> hop(new_fvec(kHop));
-    const std::unique_ptr<fvec_t, VectorDeleter> value(new_fvec(1));
-    const std::unique_ptr<fvec_t, VectorDeleter> peak(new_fvec(1));
+    const Vector hop(new_fvec(kHop));
+    const Vector value(new_fvec(1));
+    const Vector peak(new_fvec(1));
     // The last onset lies between these, and is known where they meet: an onset found in hops not heard lies before the
     // latest peak of the first hop heard after them.
     uint_t lastOnsetAtLeast = lastOnsetBefore;
